@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/core/engine.h"
+#include "platform/core/math.h"
+
+namespace ember {
+
+// All that differs between the player's game and a scripted one.
+struct GameSettings {
+  std::filesystem::path dataFolder;
+  std::filesystem::path configFile;  // Laid over the built-in configuration; may be empty.
+  Vec2i displaySize{1280, 720};
+  int deviceLanguage = 10;  // English.
+  bool soundDevice = false;
+};
+
+// Gives an engine its systems and scenes and asks for the first scene. Throws, with one line for
+// the player, if the configuration is bad or the data folder cannot be used.
+void BootGame(Engine& engine, const GameSettings& settings);
+
+}  // namespace ember

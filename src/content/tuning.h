@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/storage/json.h"
+
+namespace ember {
+
+// A table of numbers in assets/tuning: "enemies/flower" is the member "flower" of enemies.json.
+// A missing table or number throws.
+class Tuning {
+ public:
+  explicit Tuning(std::string_view path);
+
+  float Float(std::string_view key) const;
+  int Int(std::string_view key) const;
+  // For what is more than a number.
+  const Json& Value(std::string_view key) const;
+
+ private:
+  std::string _path;
+  const Json* _table;
+};
+
+}  // namespace ember

@@ -1,0 +1,15 @@
+#include "platform/app/platform.h"
+
+#include "platform/graphics/display.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics.h"
+
+namespace ember {
+
+void ProvidePlatform(Engine& engine, Vec2i displaySize) {
+  engine.Emplace<Display>(displaySize);
+  engine.Emplace<Input>();
+  engine.Emplace<Physics>();
+}
+
+}  // namespace ember

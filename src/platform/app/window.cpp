@@ -1,0 +1,114 @@
+#include "platform/app/window.h"
+
+#include <fmt/format.h>
+
+#include <thread>
+
+#include "platform/app/sdl_input.h"
+#include "platform/graphics/display.h"
+#include "platform/graphics/renderer.h"
+
+namespace ember {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+constexpr Vec2i kSmallestWindow{640, 360};
+constexpr int kAssumedRefreshRate = 60;
+// Hidden, the game still has to answer its servers, but no more than that.
+constexpr Duration kHiddenFrame{0.05};
+constexpr int kIconWidth = 128;
+
+[[noreturn]] void Fail(std::string_view reason) {
+  throw std::runtime_error(fmt::format("Cannot open a window: {}", reason));
+}
+
+// SDL's video part, for as long as this lives.
+struct VideoSubsystem {
+  VideoSubsystem() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Left to itself SDL falls back to a driver that shows nothing. The environment still wins.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_DEFAULT);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display (is DISPLAY set?)");
+  }
+  VideoSubsystem(const VideoSubsystem&) = delete;
+  VideoSubsystem& operator=(const VideoSubsystem&) = delete;
+  ~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+}  // namespace
+
+struct Window::State {
+  void Poll(Engine& engine) const {
+    Display& display = Use<Display>();
+    Vec2i windowSize;
+    SDL_GetWindowSize(window.get(), &windowSize.x, &windowSize.y);
+    SDL_GetRendererOutputSize(target.get(), &display.size.x, &display.size.y);
+    display.size = glm::max(display.size, 1);
+    if (display.keepAwake == SDL_IsScreenSaverEnabled()) {
+      display.keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    }
+
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+      if (event.type == SDL_QUIT) engine.RequestQuit();
+      if (auto input = TranslateEvent(event, windowSize, display.size)) {
+        Use<Input>().Push(std::move(*input));
+      }
+    }
+  }
+
+  bool Visible() const {
+    return !(SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+  }
+
+  // A little under the display's frame: with vsync it never bites, without it caps the rate.
+  Duration ShortestFrame() const {
+    constexpr double kMargin = 0.9;
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode);
+    return Duration{kMargin / (mode.refresh_rate > 0 ? mode.refresh_rate : kAssumedRefreshRate)};
+  }
+
+  VideoSubsystem video;
+  SdlPointer<SDL_Window> window;
+  SdlPointer<SDL_Renderer> target;
+};
+
+Window::Window(const char* title, Vec2i size) : _state(std::make_unique<State>()) {
+  // Hidden at first: choosing a renderer may make the window anew.
+  _state->window.reset(
+      SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+  SDL_Window* window = _state->window.get();
+  if (window) _state->target.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC));
+  if (!_state->target) Fail(SDL_GetError());
+  SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
+  const Picture icon = Picture::FromSvg(Sprite("icon").Source(), kIconWidth);
+  SDL_SetWindowIcon(window, ViewAsSurface(icon).get());
+  SDL_ShowWindow(window);
+}
+
+Window::~Window() = default;
+
+void Window::Run(Engine& engine) {
+  Renderer renderer(*_state->target);
+  const std::function<void()> draw = [&] {
+    renderer.DrawFrame();
+    SDL_RenderPresent(_state->target.get());
+  };
+
+  auto frameStart = Clock::now();
+  while (!engine.QuitRequested()) {
+    _state->Poll(engine);
+    const bool visible = _state->Visible();
+    const auto previous = std::exchange(frameStart, Clock::now());
+    engine.RunFrame(Duration(frameStart - previous).count(), visible ? draw : nullptr);
+    std::this_thread::sleep_until(frameStart + (visible ? _state->ShortestFrame() : kHiddenFrame));
+  }
+  engine.Quit();
+}
+
+}  // namespace ember

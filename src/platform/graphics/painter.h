@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/graphics/picture.h"
+#include "platform/graphics/sprite.h"
+#include "platform/graphics/visual.h"
+
+struct SDL_Texture;
+
+namespace ember {
+
+class Atlas;
+
+// One textured rectangle of a frame, in pixels.
+struct Quad {
+  SDL_Texture* texture;
+  std::array<Vec2, 4> corners;  // Clockwise from the top left.
+  Box uv;
+  Pixel color;
+  Box clip;
+  int order;
+  float depth;
+};
+
+// What a `Visual` draws with, in its object's art units.
+class Painter {
+ public:
+  Painter(Atlas& atlas, std::vector<Quad>& quads, const Placement& placement)
+      : _atlas(atlas), _quads(quads), _placement(placement) {}
+
+  void AddOrder(int order) { _placement.order += order; }
+
+  // At its own size, moved by `local`.
+  void DrawSprite(const Sprite& sprite, const Color& color, const Affine& local = {});
+  // Stretched over `box`, but for the borders that the drawing names.
+  void DrawSpriteIn(const Sprite& sprite, const Box& box, const Color& color, bool grey = false);
+  void DrawPicture(const Picture& picture, const Box& box, const Color& color);
+  void Fill(const Box& box, const Color& color);
+  // `pen` is on the baseline; with an `outline` the letter comes out that much fatter.
+  void DrawLetter(char32_t letter, Vec2 pen, float size, float outline, const Color& color);
+
+ private:
+  float RasterScale(float wanted) const;
+  bool IsVisible(const Affine& toScreen, const Box& box, const Color& color) const;
+  void Add(SDL_Texture* texture, const Box& uv, const Affine& toScreen, const Box& box,
+           const Color& color);
+
+  Atlas& _atlas;
+  std::vector<Quad>& _quads;
+  Placement _placement;
+};
+
+}  // namespace ember

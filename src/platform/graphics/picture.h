@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace ember {
+
+struct Pixel {
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
+  std::uint8_t a = 0;
+
+  static Pixel From(const Color& color);
+  bool operator==(const Pixel&) const = default;
+};
+
+// Pixels in memory, top row first: a video frame, a screenshot, a rasterised drawing.
+struct Picture {
+  Picture() = default;
+  explicit Picture(Vec2i size) : size(size), pixels(static_cast<size_t>(size.x * size.y)) {}
+
+  Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y * size.x + x)]; }
+  const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y * size.x + x)]; }
+
+  // Reads the bytes of a PNG or JPEG file.
+  static std::optional<Picture> Decode(std::string_view bytes);
+  // Empty if the document cannot be drawn.
+  static Picture FromSvg(std::string_view svg, int width);
+
+  [[nodiscard]] bool SavePng(const std::filesystem::path& path) const;
+
+  Vec2i size{0};
+  std::vector<Pixel> pixels;
+};
+
+}  // namespace ember

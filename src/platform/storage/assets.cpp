@@ -1,0 +1,50 @@
+#include "platform/storage/assets.h"
+
+#include <algorithm>
+
+#include "platform/storage/files.h"
+
+namespace ember::Assets {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path FindFolder() {
+  const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
+  for (const fs::path& folder : {programFolder / "assets", programFolder / "../share/emberhoof"}) {
+    if (fs::is_directory(folder)) return folder;
+  }
+  throw std::runtime_error("The game's assets are missing: there is no " +
+                           (programFolder / "assets").string());
+}
+
+}  // namespace
+
+const fs::path& Folder() {
+  static const fs::path folder = FindFolder();
+  return folder;
+}
+
+bool Exists(std::string_view path) {
+  std::error_code error;
+  return !path.starts_with('/') && path.find("..") == std::string_view::npos &&
+         fs::is_regular_file(Folder() / path, error);
+}
+
+std::optional<std::string> Read(std::string_view path) {
+  return Exists(path) ? ReadFile(Folder() / path) : std::nullopt;
+}
+
+std::vector<std::string> List(std::string_view folder, std::string_view extension) {
+  const fs::path root = Folder() / folder;
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : fs::recursive_directory_iterator(root, error)) {
+    if (entry.path().extension() != extension) continue;
+    names.push_back(entry.path().lexically_relative(root).replace_extension().string());
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+}  // namespace ember::Assets
