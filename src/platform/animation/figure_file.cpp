@@ -84,7 +84,13 @@ class FigureReader {
 
  private:
   Sprite ReadSprite(const std::string& name) const {
-    return Sprite(name.starts_with('#') ? _art + name : name);
+    if (!name.starts_with('#')) return Sprite(name);
+    std::string full = _art + name;
+    const Json swaps = _file.value("recolor", Json::object());
+    for (const auto& [from, to] : swaps.items()) {
+      full += fmt::format("|{}={}", from, to.get<std::string>());
+    }
+    return Sprite(full);
   }
 
   std::vector<Figure::Part> ReadParts(const Json& parent) const {

@@ -68,13 +68,27 @@ std::string_view Definitions(std::string_view svg) {
   return end == kNowhere ? "" : svg.substr(start, end + kEnd.size() - start);
 }
 
-std::string ReadSource(std::string_view name) {
+std::string ReadDrawing(std::string_view name) {
   const size_t hash = name.find('#');
   const std::string svg =
       Assets::Read(fmt::format("art/{}.svg", name.substr(0, hash))).value_or("");
   if (hash == kNowhere) return svg;
   const std::string group = CutGroup(svg, name.substr(hash + 1));
   return group.empty() ? "" : fmt::format("{}{}{}</svg>", RootTag(svg), Definitions(svg), group);
+}
+
+// A name may end in swaps of colours: "field/bomb#body|#ff0000=#0000ff".
+std::string ReadSource(std::string_view name) {
+  const size_t bar = name.rfind('|');
+  const size_t equals = name.find('=', bar);
+  if (equals == kNowhere) return ReadDrawing(name);
+  const std::string_view from = name.substr(bar + 1, equals - bar - 1);
+  const std::string_view to = name.substr(equals + 1);
+  std::string svg = ReadSource(name.substr(0, bar));
+  for (size_t at = 0; !from.empty() && (at = svg.find(from, at)) != kNowhere; at += to.size()) {
+    svg.replace(at, from.size(), to);
+  }
+  return svg;
 }
 
 }  // namespace
