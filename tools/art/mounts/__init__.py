@@ -1,0 +1,3 @@
+from mounts.lizard import Lizard
+
+LINES = (Lizard,)
