@@ -3,12 +3,14 @@
 #include "platform/graphics/display.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
+#include "platform/ui/pointers.h"
 
 namespace ember {
 
 void ProvidePlatform(Engine& engine, Vec2i displaySize) {
   engine.Emplace<Display>(displaySize);
   engine.Emplace<Input>();
+  engine.Emplace<Pointers>();
   engine.Emplace<Physics>();
 }
 

@@ -91,7 +91,7 @@ void Painter::DrawLetter(char32_t letter, Vec2 pen, float size, float outline, c
   const float scale = RasterScale(_placement.toScreen.LargestScale());
   const int pixelSize = std::clamp(RoundToInt(size * scale), 1, kLargestLetter);
   const float unitsPerPixel = size / static_cast<float>(pixelSize);
-  const int outlinePixels = outline > 0 ? std::max(1, RoundToInt(outline / unitsPerPixel)) : 0;
+  const int outlinePixels = RoundToInt(outline / unitsPerPixel);
   const auto& region = _atlas.Letter(letter, pixelSize, outlinePixels);
   Add(region.texture, region.uv, _placement.toScreen,
       {pen + region.area.min * unitsPerPixel, pen + region.area.max * unitsPerPixel}, color);

@@ -30,7 +30,7 @@ class Painter {
   Painter(Atlas& atlas, std::vector<Quad>& quads, const Placement& placement)
       : _atlas(atlas), _quads(quads), _placement(placement) {}
 
-  void AddOrder(int order) { _placement.order += order; }
+  void AddOrder(int order) { _placement.order += _placement.flat ? 0 : order; }
 
   // At its own size, moved by `local`.
   void DrawSprite(const Sprite& sprite, const Color& color, const Affine& local = {});

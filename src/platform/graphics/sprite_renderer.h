@@ -25,7 +25,7 @@ class DrawOrder final : public Visual {
  public:
   explicit DrawOrder(int order) : order(order) {}
 
-  void Arrange(Placement& placement) override { placement.order += order; }
+  void Arrange(Placement& placement) override { placement.order += placement.flat ? 0 : order; }
 
   int order;
 };

@@ -28,7 +28,7 @@ void Descend(GameObject& object, Placement& placement, std::vector<Visual*>& vis
   placement.toScreen = placement.toScreen * Affine::From(WorldToArt(Vec2{position}) + pose.offset,
                                                          pose.angle - object.Rotation(),
                                                          object.LocalScale() * pose.scale);
-  placement.depth += position.z;
+  if (!placement.flat) placement.depth += position.z;
   placement.tint = placement.tint * object.tint * pose.tint;
   for (Visual* visual : visuals) visual->Confine(placement);
 }

@@ -17,6 +17,7 @@ struct Placement {
   // Things are drawn by rising order, then from far to near, then as they stand in the hierarchy.
   int order = 0;
   float depth = 0;
+  bool flat = false;  // On a canvas, where only the hierarchy counts.
 };
 
 // A component that is drawn, or has a say in where its object is drawn.
