@@ -1,5 +1,6 @@
 #include "platform/app/platform.h"
 
+#include "platform/audio/audio.h"
 #include "platform/graphics/display.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
@@ -9,6 +10,7 @@ namespace ember {
 
 void ProvidePlatform(Engine& engine, Vec2i displaySize) {
   engine.Emplace<Display>(displaySize);
+  engine.Emplace<Audio>();
   engine.Emplace<Input>();
   engine.Emplace<Pointers>();
   engine.Emplace<Physics>();

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "platform/audio/sound.h"
+#include "platform/audio/voice.h"
 #include "platform/core/game_object.h"
 
 namespace ember {
@@ -24,6 +28,19 @@ class AudioSource final : public Component {
   Sound clip;
   bool loop;
   float volume = 1;
+
+ private:
+  void OnEnable() override { Steer(); }
+  void LateUpdate() override;
+  void OnDisable() override { Steer(); }
+  void OnDestroy() override { Stop(); }
+
+  // Hands the source's settings to its voices.
+  void Steer();
+
+  std::shared_ptr<Voice> _voice;
+  std::vector<std::shared_ptr<Voice>> _oneShots;
+  bool _paused = false;
 };
 
 // The volume of everything, from 0 to 1.

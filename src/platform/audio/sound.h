@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,9 @@ class Sound {
   bool Exists() const;
   // In seconds; the same with or without a sound device. 0 for an empty or missing sound.
   float Length() const;
+  // Whether it is under music/. Such sounds are streamed, and only one is heard at a time.
+  bool IsMusic() const;
+  std::filesystem::path File() const;
 
   // Every sound that has been named so far, for checking that they all exist.
   static std::vector<Sound> AllNamed();
@@ -26,6 +30,8 @@ class Sound {
  private:
   struct Entry;
   Entry* _entry = nullptr;
+
+  static auto& Entries();
 };
 
 }  // namespace ember
