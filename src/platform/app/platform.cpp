@@ -4,6 +4,7 @@
 #include "platform/graphics/display.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
+#include "platform/storage/localisation.h"
 #include "platform/ui/pointers.h"
 
 namespace ember {
@@ -14,6 +15,7 @@ void ProvidePlatform(Engine& engine, Vec2i displaySize) {
   engine.Emplace<Input>();
   engine.Emplace<Pointers>();
   engine.Emplace<Physics>();
+  engine.Emplace<Localisation>();
 }
 
 }  // namespace ember

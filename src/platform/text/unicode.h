@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The game's texts are UTF-8. Converting puts U+FFFD in place of whatever is ill-formed.
+namespace ember {
+
+bool IsValidUtf8(std::string_view bytes);
+std::u16string ToUtf16(std::string_view utf8);
+std::string ToUtf8(std::u16string_view utf16);
+
+}  // namespace ember
