@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/math.h"
+#include "platform/storage/localisation.h"
 
 namespace ember {
 
@@ -12,8 +13,9 @@ struct GameSettings {
   std::filesystem::path dataFolder;
   std::filesystem::path configFile;  // Laid over the built-in configuration; may be empty.
   Vec2i displaySize{1280, 720};
-  int deviceLanguage = 10;  // English.
+  int deviceLanguage = kEnglish;
   bool soundDevice = false;
+  bool opensLinks = false;  // Otherwise a link only raises `UrlOpener::Opened`.
 };
 
 // Gives an engine its systems and scenes and asks for the first scene. Throws, with one line for

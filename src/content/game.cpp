@@ -1,0 +1,31 @@
+#include "content/game.h"
+
+#include "content/scenes/scene_registry.h"
+#include "game_state/startup/scenes.h"
+#include "platform/app/platform.h"
+#include "platform/audio/audio.h"
+#include "platform/services/file_analytics.h"
+#include "platform/services/url_opener.h"
+#include "platform/storage/config.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/preferences.h"
+
+namespace ember {
+
+void BootGame(Engine& engine, const GameSettings& settings) {
+  engine.Emplace<Config>(settings.configFile);
+  const std::filesystem::path& folder = engine.Emplace<DataFolder>(settings.dataFolder).Path();
+  ProvidePlatform(engine, settings.displaySize);
+  engine.Provide<HitAnalytics>(std::make_unique<FileHitAnalytics>(folder / "analytics_hits.jsonl"));
+  engine.Provide<EventAnalytics>(
+      std::make_unique<FileEventAnalytics>(folder / "analytics_events.jsonl"));
+  engine.Emplace<UrlOpener>(settings.opensLinks);
+  // Last, so that its commit takes in all that the frame wrote.
+  engine.Emplace<Preferences>(folder / "save.db");
+
+  RegisterScenes(Use<World>(), settings);
+  if (settings.soundDevice) Use<Audio>().OpenDevice();
+  LoadScene(Scenes::PREPRELOAD);
+}
+
+}  // namespace ember

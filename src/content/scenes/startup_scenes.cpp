@@ -1,0 +1,77 @@
+#include "content/scenes/startup_scenes.h"
+
+#include "content/catalogue/catalogue.h"
+#include "content/tuning.h"
+#include "game_state/grid/consts.h"
+#include "game_state/startup/game_data_init.h"
+#include "game_state/startup/loading_screen.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace ember {
+namespace {
+
+constexpr int kAboveEveryScreen = 1000;
+
+GameObject& AddCentred(GameObject& parent, std::string name, float y, Vec2 size) {
+  GameObject& object = parent.AddChild(std::move(name));
+  object.Add<Rect>(Anchor::kCentre, Vec2{0, y}, size);
+  return object;
+}
+
+// Dark and still, since a quick load shows it for only a moment.
+void AddLoadingPicture(GameObject& object) {
+  object.Add<Canvas>(kAboveEveryScreen);
+  GameObject& night = object.AddChild("night");
+  night.Add<Rect>();
+  night.Add<Image>(Sprite("screens/loading"), Image::Fit::Cover).blocksPointer = true;
+  AddCentred(object, "logo", -90, {720, 300}).Add<Image>(Sprite("screens/logo"));
+  AddCentred(object, "caption", 110, {700, 60})
+      .Add<Text>(TextStyle{.size = 36, .color = Color::Hex(0xffe2a8)})
+      .SetKey("startup.loading");
+}
+
+void AddConsts(GameObject& object) {
+  const Tuning tuning("consts");
+  Consts& consts = object.Add<Consts>();
+  consts.BaseSpeedSingle = tuning.Float("BaseSpeedSingle");
+  consts.BaseSpeedMultiplayer = tuning.Float("BaseSpeedMultiplayer");
+  consts.SpeedPerStatSingle = tuning.Float("SpeedPerStatSingle");
+  consts.SpeedPerStatMultiplayer = tuning.Float("SpeedPerStatMultiplayer");
+  consts.LevelCompleteExpReward = tuning.Int("LevelCompleteExpReward");
+  consts.WinNetworkGameReward = tuning.Int("WinNetworkGameReward");
+  consts.LooseNetworkGameReward = tuning.Int("LooseNetworkGameReward");
+  consts.WinNetworkGameCoins = tuning.Int("WinNetworkGameCoins");
+  consts.RepeatRewardKoeff = tuning.Float("RepeatRewardKoeff");
+  object.KeepAcrossScenes();
+}
+
+// In this order: the store must be open and the catalogue there before the saved state is loaded.
+void AddGameState(SceneBuilder& scene, const StoreSecret& secret, int deviceLanguage) {
+  GameObject& loader = scene.Add("loading screen");
+  LoadingScreen& loading = loader.Add<LoadingScreen>();
+  loading.secret = secret;
+  loading.deviceLanguage = deviceLanguage;
+  loading.LoadingScreenObj = loader.AddChild("loading overlay");
+  AddLoadingPicture(*loading.LoadingScreenObj);
+
+  const ContentDictionary& catalogue = AddCatalogue(scene.Add("catalogue"));
+  scene.Add("game data").Add<GameDataInit>().defaultCharacter = catalogue.characters.front();
+  AddConsts(scene.Add("consts"));
+}
+
+}  // namespace
+
+SceneFunction FirstScene(const GameSettings& settings) {
+  return [settings, secret = StoreSecret::FromConfig("store")](SceneBuilder& scene) {
+    AddGameState(scene, secret, settings.deviceLanguage);
+  };
+}
+
+void BuildPreloadScene(SceneBuilder& scene) {
+  GameObject& object = scene.Add("preload");
+  object.Add<Preload>();
+  AddLoadingPicture(object);
+}
+
+}  // namespace ember
