@@ -17,7 +17,7 @@ LevelDictionary::Table LevelDictionary::ToDictionary() const {
 
 const LevelMap& LevelContent::GetMap() {
   if (!_content) {
-    const auto text = LoadTextResource(resourceName);
+    if (!text) text = LoadTextResource(resourceName);
     if (!text) throw std::runtime_error(fmt::format("there is no map '{}'", resourceName));
     _content = LevelContentData::Parse(*text);
   }

@@ -46,6 +46,7 @@ class LevelContent final : public Component {
   const LevelMap& GetMap();
 
   std::string resourceName;
+  std::optional<std::string> text;  // If set, it stands in for the resource.
 
  private:
   std::optional<LevelContentData> _content;

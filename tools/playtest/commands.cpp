@@ -1,0 +1,85 @@
+#include "playtest/commands.h"
+
+#include <sstream>
+
+#include "playtest/monkey.h"
+#include "playtest/short_cuts.h"
+
+namespace ember {
+namespace {
+
+// The words of a command, taken from left to right.
+class Words {
+ public:
+  explicit Words(std::string_view line) : _stream{std::string(line)} {}
+
+  template <class T>
+  T Next(std::optional<T> fallback = std::nullopt) {
+    if ((_stream >> std::ws).eof() && fallback) return *fallback;
+    T value{};
+    if (!(_stream >> value)) throw CommandFailed("an argument is missing or malformed");
+    return value;
+  }
+
+  Vec2 NextPoint() {
+    const auto x = Next<float>();
+    return {x, Next<float>()};
+  }
+
+  std::string Rest() {
+    std::string rest;
+    std::getline(_stream >> std::ws, rest);
+    return rest;
+  }
+
+ private:
+  std::istringstream _stream;
+};
+
+Key KeyNamed(const std::string& name) {
+  static const std::map<std::string, Key> keys{
+      {"Up", Key::Up},       {"Down", Key::Down},          {"Left", Key::Left},
+      {"Right", Key::Right}, {"Space", Key::Space},        {"Escape", Key::Escape},
+      {"Enter", Key::Enter}, {"Backspace", Key::Backspace}};
+  const auto found = keys.find(name);
+  if (found == keys.end()) throw CommandFailed("there is no key " + name);
+  return found->second;
+}
+
+}  // namespace
+
+void RunCommand(Driver& driver, std::string_view line) {
+  constexpr float kDefaultPatience = 10;
+  Words words(line);
+  const auto command = words.Next<std::string>();
+  if (command == "state") return;
+  if (command == "wait") return driver.Wait(words.Next<float>());
+  if (command == "tap") return driver.Tap(words.Rest());
+  if (command == "type") return driver.Type(words.Rest());
+  if (command == "monkey") return RunMonkey(driver, words.Next<float>());
+  if (command == "until") {
+    const auto scene = words.Next<std::string>();
+    return driver.Until(scene, words.Next<float>(kDefaultPatience));
+  }
+  if (command == "drag") {
+    const Vec2 from = words.NextPoint();
+    return driver.Drag(from, words.NextPoint());
+  }
+  if (command == "key") {
+    const Key key = KeyNamed(words.Next<std::string>());
+    return driver.Press(key, words.Next<float>(0.0f));
+  }
+  if (command == "level" || command == "map") {
+    const auto name = words.Next<std::string>();
+    const int mount = words.Next<int>(0);
+    return command == "level" ? EnterLevel(driver, name, mount) : EnterMapFile(driver, name, mount);
+  }
+  if (command == "shot") {
+    const std::string file = words.Rest();
+    if (!driver.Snapshot().SavePng(file)) throw CommandFailed("cannot write " + file);
+    return;
+  }
+  throw CommandFailed("there is no command " + command);
+}
+
+}  // namespace ember

@@ -1,0 +1,45 @@
+#include "playtest/monkey.h"
+
+namespace ember {
+namespace {
+
+void ActOnce(Driver& driver) {
+  RandomGenerator& random = driver.random;
+  const auto anywhere = [&] {
+    return Vec2{random.Value(), random.Value()} * Vec2{driver.Options().size};
+  };
+  const int roll = random.Range(0, 100);
+  if (roll < 30) {
+    const auto buttons = Driver::Pressable();
+    if (buttons.empty()) return driver.Frame();
+    const auto& button = buttons[random.Next() % buttons.size()];
+    driver.TapAt(button->Get<Rect>()->ScreenBounds().Centre());
+  } else if (roll < 38) {
+    driver.TapAt(anywhere());
+  } else if (roll < 46) {
+    const Vec2 from = anywhere();
+    driver.Drag(from, anywhere());
+  } else if (roll < 74) {
+    const auto direction = static_cast<Key>(random.Range(0, 4));
+    driver.Press(direction, random.Range(0.0f, 0.8f));
+  } else if (roll < 83) {
+    driver.Press(Key::Space);
+  } else if (roll < 86) {
+    driver.Press(Key::Escape);
+  } else if (roll < 87) {
+    driver.Type("Жü \"\\");
+  } else if (roll < 88) {
+    driver.Press(Key::Backspace);
+  } else {
+    driver.Wait(random.Range(0.0f, 1.5f));
+  }
+}
+
+}  // namespace
+
+void RunMonkey(Driver& driver, float seconds) {
+  const double end = Time::Clock().realNow + seconds;
+  while (Time::Clock().realNow < end) ActOnce(driver);
+}
+
+}  // namespace ember

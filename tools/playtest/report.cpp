@@ -1,0 +1,55 @@
+#include "playtest/report.h"
+
+#include <nlohmann/json.hpp>
+
+#include "game_state/game_data.h"
+#include "game_state/grid/grid.h"
+#include "game_state/tags.h"
+
+namespace ember {
+namespace {
+
+constexpr std::array kReportedTags{Tags::BOMB,   Tags::FIRE,  Tags::BLOCK_DESTRUCTABLE,
+                                   Tags::BONUS,  Tags::ENEMY, Tags::CHARACTER,
+                                   Tags::CAPTIVE};
+
+Json ReportPlayer() { return nullptr; }
+
+Json ReportCells() {
+  Json cells = Json::object();
+  for (const std::string_view tag : kReportedTags) {
+    Json& list = cells[std::string(tag)] = Json::array();
+    for (const Ref<GameObject>& object : FindAllWithTag(tag)) {
+      const NavigationCell cell = ExtUtils::PosToNavigationGrid(object->Position());
+      // What has been picked up is parked far to the north.
+      if (cell.x >= 0 && cell.y >= 0) list.push_back({cell.x, cell.y});
+    }
+  }
+  return cells;
+}
+
+Json ReportButtons() {
+  Json names = Json::array();
+  for (const auto& button : Driver::Pressable()) names.push_back(button->Object().Name());
+  return names;
+}
+
+}  // namespace
+
+Json ReportState(Driver& driver) {
+  constexpr double kTimeSteps = 1000;
+  return {{"scene", ActiveScene()},
+          {"time", std::round(Time::Clock().now * kTimeSteps) / kTimeSteps},
+          {"paused", GameData::Pause()},
+          {"coins", GameData::Coins()},
+          {"gems", GameData::Gems()},
+          {"result", nullptr},
+          {"player", ReportPlayer()},
+          {"cells", ReportCells()},
+          {"buttons", ReportButtons()},
+          {"texts", Driver::VisibleTexts()},
+          {"errors", driver.TakeLog(Log::Level::Error)},
+          {"faults", driver.TakeLog(Log::Level::Fault)}};
+}
+
+}  // namespace ember

@@ -1,0 +1,64 @@
+#include "playtest/short_cuts.h"
+
+#include "game_state/catalogue/content_dictionary.h"
+#include "game_state/game_data.h"
+#include "game_state/startup/loading_screen.h"
+
+namespace ember {
+namespace {
+
+constexpr std::string_view kLooseLevel = "loose map";
+
+void Enter(Driver& driver, LevelInfo& level, int mountId) {
+  EquipPlayer(mountId);
+  GameData::SetMultiplayer(false);
+  GameData::SetPause(false);
+  GameData::ResetTrialsCount();
+  GameData::SetGlobalTrials(0);
+  GameData::SetCurrentLevelResource(level.resource);
+  GameData::SetCurrentLevelBubblesResource(level.BubblesResource);
+  GameData::SetCurrentLevel(level);
+  LoadingScreen::LoadScene(Scenes::LEVEL, true);
+  AwaitControl(driver, Scenes::LEVEL);
+}
+
+}  // namespace
+
+void EquipPlayer(int mountId) {
+  const Ref<MountCardContent> mount = ContentDictionary::Instance->FindMount(mountId);
+  if (!mount) throw CommandFailed(fmt::format("there is no mount {}", mountId));
+  if (GameData::PlayerName().empty()) GameData::SetPlayerName("Player");
+  GameData::Character()->info->Settings().SetBought(true);
+  mount->info->Settings().SetAvailable(true);
+  mount->info->Settings().SetBought(true);
+  GameData::SetMount(mount);
+}
+
+void AwaitControl(Driver& driver, std::string_view scene, float seconds) {
+  driver.Until(scene, seconds);
+}
+
+void EnterLevel(Driver& driver, std::string_view name, int mountId) {
+  const Ref<LevelInfo> level = ContentDictionary::Instance->FindLevelByName(name);
+  if (!level) throw CommandFailed(fmt::format("there is no level '{}'", name));
+  level->Settings().SetAvailable(true);
+  Enter(driver, *level, mountId);
+}
+
+void EnterMapFile(Driver& driver, const std::filesystem::path& file, int mountId) {
+  std::optional<std::string> text = ReadFile(file);
+  if (!text) throw CommandFailed("cannot read " + file.string());
+  GameObject& entry = ContentDictionary::Instance->Object().AddChild(std::string(kLooseLevel));
+  auto& source = entry.Add<LevelContent>();
+  source.resourceName = file.string();
+  source.text = std::move(text);
+  auto& level = entry.Add<LevelInfo>();
+  level.levelName = "0";
+  level.order = -1;
+  level.resource = source.resourceName;
+  level.contentSource = source;
+  level.content = ContentDictionary::Instance->FindStyleByName(kStyleNames.front());
+  Enter(driver, level, mountId);
+}
+
+}  // namespace ember
