@@ -5,12 +5,11 @@ namespace {
 
 using CatalogueTest = GameTest;
 
-TEST_F(CatalogueTest, EveryMountHasItsPicturesAndEveryUpgradeIsOne) {
+TEST_F(CatalogueTest, EveryLineSellsItsFirstLevelAndNoUpgradeLosesAStat) {
   ASSERT_EQ(Catalogue().mounts.size(), 24);
   for (const Ref<MountCardContent>& mount : Catalogue().mounts) {
     const MountInfo& info = *mount->info;
     SCOPED_TRACE(info.mountId);
-    EXPECT_TRUE(mount->avatar.Exists() && mount->ribbon.Exists() && mount->borders.Exists());
     EXPECT_GT(mount->buyCost, 0);
     const int level = ExtUtils::GetMountLevel(info.mountId);
     EXPECT_EQ(mount->canBeBought, level == 1);

@@ -73,14 +73,15 @@ TEST_F(StartupTest, TheDevicesLanguageCountsUntilOneIsSavedAndNamesFollowIt) {
   GameData::SetCurrentLanguage(0);
   settings.deviceLanguage = kRussian;
   Restart();
-  EXPECT_EQ(Catalogue().FindMount(4)->info->mountName,
-            Localisation::Translation("mount.4", kRussian));
+  EXPECT_EQ(GameData::CurrentLanguage(), kRussian);
 
+  const MountInfo& mount = *Catalogue().FindMount(4)->info;
+  const CharacterInfo& rider = *Catalogue().FindCharacter(1)->info;
+  mount.Get<MountInfoLocalizationControl>()->LocalizedMountName = "startup.loading";
+  rider.Get<CharacterInfoLocalizationControl>()->LocalizedCharacterName = "startup.loading";
   GameData::SetCurrentLanguage(kGerman);
-  EXPECT_EQ(Catalogue().FindMount(4)->info->mountName,
-            Localisation::Translation("mount.4", kGerman));
-  EXPECT_EQ(Catalogue().FindCharacter(1)->info->characterName,
-            Localisation::Translation("rider.1", kGerman));
+  EXPECT_EQ(mount.mountName, "Aufsatteln…");
+  EXPECT_EQ(rider.characterName, "Aufsatteln…");
   Restart();
   EXPECT_EQ(Use<Localisation>().CurrentLanguage(), kGerman);
 }

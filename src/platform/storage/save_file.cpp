@@ -77,6 +77,8 @@ class SaveFile::Connection {
   }
 
   Values ReadAll() {
+    // A file cut off within a page would otherwise read as if it merely held less.
+    if (!Run("PRAGMA quick_check").contains("ok")) throw SqliteError(SQLITE_CORRUPT, "damaged");
     const bool hasTable = !Run("SELECT name FROM sqlite_master WHERE name = 'preferences'").empty();
     return hasTable ? Run("SELECT key, value FROM preferences") : Values{};
   }
