@@ -9,6 +9,7 @@
 #include "platform/storage/config.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
+#include "screens/online_play.h"
 
 namespace ember {
 
@@ -20,6 +21,7 @@ void BootGame(Engine& engine, const GameSettings& settings) {
   engine.Provide<EventAnalytics>(
       std::make_unique<FileEventAnalytics>(folder / "analytics_events.jsonl"));
   engine.Emplace<UrlOpener>(settings.opensLinks);
+  engine.Provide<OnlinePlay>(std::make_unique<OfflinePlay>());
   // Last, so that its commit takes in all that the frame wrote.
   engine.Emplace<Preferences>(folder / "save.db");
 

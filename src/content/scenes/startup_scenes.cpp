@@ -2,11 +2,13 @@
 
 #include "content/catalogue/catalogue.h"
 #include "content/tuning.h"
+#include "content/ui/badges.h"
 #include "game_state/grid/consts.h"
 #include "game_state/startup/game_data_init.h"
 #include "game_state/startup/loading_screen.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "screens/audio/context_music.h"
 
 namespace ember {
 namespace {
@@ -46,6 +48,15 @@ void AddConsts(GameObject& object) {
   object.KeepAcrossScenes();
 }
 
+void AddMusic(GameObject& object) {
+  auto& music = object.Add<ContextMusic>();
+  music.source = object.Add<AudioSource>(Sound{}, true);
+  for (const char* context :
+       {"menu", "tier1", "tier2", "tier3", "multiplayer1", "multiplayer2", "multiplayer3"}) {
+    music.contexts.push_back({context, Sound(fmt::format("music/{}", context))});
+  }
+}
+
 // In this order: the store must be open and the catalogue there before the saved state is loaded.
 void AddGameState(SceneBuilder& scene, const StoreSecret& secret, int deviceLanguage) {
   GameObject& loader = scene.Add("loading screen");
@@ -65,6 +76,8 @@ void AddGameState(SceneBuilder& scene, const StoreSecret& secret, int deviceLang
 SceneFunction FirstScene(const GameSettings& settings) {
   return [settings, secret = StoreSecret::FromConfig("store")](SceneBuilder& scene) {
     AddGameState(scene, secret, settings.deviceLanguage);
+    AddMusic(scene.Add("music"));
+    AddRanks(scene);
   };
 }
 

@@ -27,7 +27,8 @@ void AddFace(GameObject& button, const Face& face) {
   if (face.label.empty()) return;
   const float taken = hasBoth ? iconSize : 0;
   const Vec2 room{size.x - taken - 2.5f * kMargin, size.y - 1.5f * kMargin};
-  AddLabel(button, std::string(face.label), At({taken / 2, -kLift}, room), Outlined(size.y * 0.37f));
+  AddLabel(button, std::string(face.label), At({taken / 2, -kLift}, room),
+           Outlined(size.y * 0.37f));
 }
 
 }  // namespace

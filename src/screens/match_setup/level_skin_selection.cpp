@@ -49,7 +49,8 @@ void LevelSkinSelectionController::OnCreate() {
 void LevelSkinSelectionController::Start() {
   if (!Use<OnlinePlay>().IsAcceptingInvitation()) return;
   for (const Ref<GameObject>& page : Pages) {
-    if (const auto kinds = page->Get<MultiplayerScreenController>()) return kinds->ChooseVsFriends();
+    if (const auto kinds = page->Get<MultiplayerScreenController>())
+      return kinds->ChooseVsFriends();
   }
 }
 

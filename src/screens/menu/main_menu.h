@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/core.h"
+#include "platform/core/engine.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 

@@ -28,7 +28,8 @@ void MountShopController::OnCreate() {
 void MountShopController::OnEnable() {
   std::vector<Ref<MountCardContent>> mounts = ContentDictionary::Instance->mounts;
   std::erase_if(mounts, [](const auto& mount) { return !mount->canBeBought; });
-  std::ranges::stable_partition(mounts, [](const auto& m) { return !m->info->Settings().Bought(); });
+  std::ranges::stable_partition(mounts,
+                                [](const auto& m) { return !m->info->Settings().Bought(); });
   for (const Ref<MountCardContent>& mount : mounts) {
     auto& card = swipe->AddCard<MountCard>(mountCard);
     card.SetContent(mount);

@@ -1,5 +1,6 @@
 #include "screens/shop/overlay.h"
 
+#include "game_state/game_data.h"
 #include "screens/campaign/ads_controller.h"
 #include "screens/shop/shop_controller.h"
 
@@ -8,8 +9,7 @@ namespace {
 
 // The bar is also shown in a level, where leaving gives up the attempt.
 void LeaveFor(GemsShopController::Page card) {
-  AdsController::RenewReviveOffer();
-  GameData::ResetTrialsCount();
+  AdsController::EndAttempt();
   ShopController::GoToCurrency(card);
 }
 
