@@ -13,9 +13,9 @@ SECTION_BARS = 8
 TRACKS = {
     "melody": (0, 0.05, 0.45),
     "chords": (-7, -0.45, 0.5),
-    "drums": (-6, 0, 0.15),
     "counter": (-7, 0.45, 0.65),
     "bass": (-4.5, 0, 0.05),
+    "drums": (-6, 0, 0.15),
 }
 
 
@@ -38,7 +38,7 @@ def levelled(sound, sections):
 def mix_tune(abc):
     score = Score(abc)
     lengths = [score.quarters(track) for track in score.tracks]
-    if len(lengths) != len(TRACKS) or len({lengths[0], *lengths[3:]}) != 1:
+    if len(lengths) != len(TRACKS) or len({lengths[0], *lengths[2:]}) != 1:
         raise ValueError(f"The voices differ in length: {lengths}")
     beats, unit = map(int, re.search(r"^M:(\d+)/(\d+)", abc, re.M).groups())
     sections = round(lengths[0] / (4 * beats / unit) / SECTION_BARS)
