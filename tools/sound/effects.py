@@ -93,7 +93,7 @@ def hoof(pitch):
 
 def hum(seconds, pitches, pulses):
     """Loops if every pitch, and the pulses, make whole cycles in that time."""
-    return unit(flutter(sum(tone(seconds, pitch, (1, 0.25, 0.1)) for pitch in pitches), pulses, 0.5))
+    return unit(flutter(sum(tone(seconds, pitch, (1, 0.25, 0.1)) for pitch in pitches), pulses, 0.85))
 
 
 def chimes(steps, gap, seconds=0.4):
