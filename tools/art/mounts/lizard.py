@@ -1,7 +1,6 @@
 from mounts import gear
 from mounts.mount import Coat, Mount
-from pen import (CREAM, FINE, INK, blob, both, burst, cheek, dark, dot, flip, light, limb, line, put,
-                 shine, twin)
+from pen import *
 
 
 class Lizard(Mount):
@@ -42,11 +41,11 @@ class Lizard(Mount):
         return flip(blob(self.coat.hide, "-20,-6 -42,-2 -55,-20! -55,4 -42,17 -20,18"))
 
     def leg(self):
-        return [limb(self.coat.hide, "-12,-5 -11,10 -8,19 -9,28! 16,28! 14,21 7,18! 10,8 11,-3"),
+        return [limb(self.coat.hide, "-12,-5 -11,10 -8,19 -9,28! 16,28! 14,21 7,18! 10,8 11,-3", 4),
                 line("4,24 4,27", 2.5), line("10,24 10,27", 2.5), gear.anklet(self, 15, 9)]
 
     def leg_end(self):
-        return [limb(self.coat.hide, "-10,-2 -8,16 -11,28! 13,28! 9,16 11,-2"),
+        return [limb(self.coat.hide, "-10,-2 -8,16 -11,28! 13,28! 9,16 11,-2", 4),
                 line("-3,23 -3,27", 2.5), line("5,23 5,27", 2.5), gear.anklet(self, 15, 9)]
 
     def profile(self):

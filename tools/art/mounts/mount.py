@@ -50,6 +50,7 @@ class Mount:
     girth = 36
     chin = 27
     hoof = "#4a3548"
+    legs_under_body = False
 
     def __init__(self, level):
         self.level = level
@@ -75,13 +76,17 @@ class Mount:
     def leg(self):
         """From the side, about the hip."""
         foot = GROUND - self.hip_height
-        return [limb(self.coat.hide, f"-11,-2 -9,12 -8,{foot}! 9,{foot}! 9,12 11,-2"),
+        return [limb(self.coat.hide, f"-11,-2 -9,12 -8,{foot}! 9,{foot}! 9,12 11,-2", 4),
                 twin(self.hoof, f"0,{foot - 8} 9,{foot - 8}! 10,{foot}! 0,{foot}", 4),
                 gear.anklet(self, foot - 11, 9)]
 
     def leg_end(self):
         """The leg on the right of the picture, from the front or from behind."""
         return self.leg()
+
+    def legs_far(self):
+        """The leg that shows behind that one."""
+        return shadowed(self.leg_end())
 
     def hind_leg(self):
         return self.leg()
@@ -114,10 +119,13 @@ class Mount:
         return [Part(names[0], (-x, y), flip(leg)), Part(names[1], (x, y), leg)]
 
     def _legs_on_end(self):
-        far = shadowed(self.leg_end())
-        return (self._leg_pair(("far_b", "far_a"), self.stance + 10, self.hip_height - 9, far)
-                if len(self.hips) > 1 else [],
-                self._leg_pair(("leg_a", "leg_b"), self.stance, self.hip_height, self.leg_end()))
+        x, y, far = self.stance, self.hip_height, self.legs_far()
+        return (self._leg_pair(("far_b", "far_a"), x + 9, y - 9, far) if far else [],
+                self._leg_pair(("leg_a", "leg_b"), x, y, self.leg_end()))
+
+    def _on_legs(self, body, legs):
+        body = Part("body", (0, 0), body)
+        return [*legs, body] if self.legs_under_body else [body, *legs]
 
     def side(self):
         legs = list(zip(self.hips, (self.hind_leg(), self.leg())))
@@ -129,8 +137,8 @@ class Mount:
         brow_x, brow_y, tilt = self.brow_side
         head = [self.profile(), put(gear.headpiece(self), brow_x, brow_y, 0.85, tilt)]
         return [Part("tail", self.tail_root, self.tail()), *far,
-                Part("body", (0, 0), [put(gear.pennant(self), *self.seat_side), self.flank()]),
-                *near, Part("gear", self.seat_side, put(gear.saddle_side(self), *self.seat_side)),
+                *self._on_legs([put(gear.pennant(self), *self.seat_side), self.flank()], near),
+                Part("gear", self.seat_side, put(gear.saddle_side(self), *self.seat_side)),
                 self._head(*self.head_side, head, put(self.eye(2), *self.eye_side),
                            [self.eye_side]),
                 Part("rider", self.seat_side)]
@@ -142,8 +150,8 @@ class Mount:
         tip = self.tail_tip()
         head = [put(gear.medal(self), 0, self.chin), self.head_on()]
         return [*([Part("tail", (0, -10), tip)] if tip else []), *far,
-                Part("body", (0, 0), [put(gear.pennant(self), *seat), self.chest()]),
-                Part("gear", seat, put(gear.saddle_end(self), *seat)), Part("rider", seat), *near,
+                *self._on_legs([put(gear.pennant(self), *seat), self.chest()], near),
+                Part("gear", seat, put(gear.saddle_end(self), *seat)), Part("rider", seat),
                 self._head(0, self.head_front, head, self.eyes_front(), [(-x, y), (x, y)])]
 
     def back(self):
