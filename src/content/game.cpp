@@ -2,6 +2,7 @@
 
 #include "content/scenes/scene_registry.h"
 #include "game_state/startup/scenes.h"
+#include "online/online_settings.h"
 #include "platform/app/platform.h"
 #include "platform/audio/audio.h"
 #include "platform/services/file_analytics.h"
@@ -21,6 +22,7 @@ void BootGame(Engine& engine, const GameSettings& settings) {
   engine.Provide<EventAnalytics>(
       std::make_unique<FileEventAnalytics>(folder / "analytics_events.jsonl"));
   engine.Emplace<UrlOpener>(settings.opensLinks);
+  ProvideOnlineServices(engine);
   engine.Provide<OnlinePlay>(std::make_unique<OfflinePlay>());
   // Last, so that its commit takes in all that the frame wrote.
   engine.Emplace<Preferences>(folder / "save.db");
