@@ -1,0 +1,101 @@
+#include "stand_in_servers/match.h"
+
+#include <numeric>
+
+namespace ember {
+namespace {
+
+// The rain thickens until someone is hit.
+constexpr size_t kBombsInFirstDrop = 3;
+constexpr size_t kMostBombsInADrop = 24;
+
+}  // namespace
+
+StandInMatch::StandInMatch(const StandInSettings& settings, std::uint64_t seed, Send send)
+    : _settings(settings), _random(seed), _send(std::move(send)) {}
+
+void StandInMatch::Receive(int player, const Message& message, double now) {
+  using enum MessageType;
+  if (message.MsgType == PlayerInfo) return Join(player, message.Msg.As<MsgPlayerInfo>(), now);
+  if (!HasStarted() || !_players.contains(player)) return;
+  switch (message.MsgType) {
+    case MessageType::Update:
+    case ThrowBomb:
+    case DamageToPlayer:
+      return Broadcast(message, player);
+    case BonusSpawn:
+    case PickBonus:
+      // The sender waits for its echo, so that everyone sees these in the same order.
+      return Broadcast(message);
+    case PLayerIsDead:
+      _players[player].alive = false;
+      return LookForWinner();
+    case ApocalypceBombs:
+      if (_freeCells.Count() == 0) _freeCells = message.Msg.As<MsgApocalypceBombs>();
+      return;
+    default:
+      return;
+  }
+}
+
+void StandInMatch::Leave(int player) {
+  if (!_players.erase(player)) return;
+  Broadcast({MessageType::PlayerDisconnected, MsgPlayerDisconnected{player}});
+  if (HasStarted()) LookForWinner();
+}
+
+void StandInMatch::Update(double now) {
+  if (!HasStarted() || _finished) return;
+  // Zero is told again and again, since a client ignores the clock during its own countdown.
+  if (now >= *_startedAt + _settings.countdownSeconds + _secondsTold) {
+    const int left = std::max(_settings.matchSeconds - _secondsTold++, 0);
+    Broadcast({MessageType::GameTimer, MsgGameTimer{left}});
+  }
+  if (_freeCells.Count() > 0 && now >= _nextDropAt) {
+    _nextDropAt = now + _settings.rainInterval;
+    Rain();
+  }
+}
+
+void StandInMatch::Join(int player, MsgPlayerInfo card, double now) {
+  if (HasStarted() || _players.contains(player)) return;
+  card.ID = player;
+  _send(player, {MessageType::ID, MsgIntWrapper{player}});
+  for (const auto& [id, other] : _players) _send(player, {MessageType::PlayerInfo, other.card});
+  Broadcast({MessageType::PlayerInfo, card});
+  _players[player] = {std::move(card)};
+  if (PlayerCount() < _settings.players) return;
+  _startedAt = now;
+  Broadcast({MessageType::StartGame});
+}
+
+void StandInMatch::Broadcast(const Message& message, int except) const {
+  for (const auto& [id, player] : _players) {
+    if (id != except) _send(id, message);
+  }
+}
+
+void StandInMatch::LookForWinner() {
+  const auto alive = [](const auto& entry) { return entry.second.alive; };
+  if (_finished || std::ranges::count_if(_players, alive) > 1) return;
+  _finished = true;
+  // Only the winner is told: a client takes any winner for itself.
+  if (const auto winner = std::ranges::find_if(_players, alive); winner != _players.end()) {
+    _send(winner->first, {MessageType::GameFinished, MsgGameFinished{winner->first}});
+  }
+}
+
+void StandInMatch::Rain() {
+  std::vector<size_t> cells(_freeCells.Count());
+  std::iota(cells.begin(), cells.end(), 0);
+  const size_t count = std::min({kBombsInFirstDrop + _drops++, kMostBombsInADrop, cells.size()});
+  MsgApocalypceBombs drop;
+  for (size_t i = 0; i < count; ++i) {
+    std::swap(cells[i], cells[i + _random.Next() % (cells.size() - i)]);
+    drop.X.push_back(_freeCells.X[cells[i]]);
+    drop.Y.push_back(_freeCells.Y[cells[i]]);
+  }
+  Broadcast({MessageType::ApocalypceBombs, drop});
+}
+
+}  // namespace ember

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "online/wire/envelopes.h"
+#include "online/wire/game_messages.h"
+#include "platform/core/random.h"
+#include "stand_in_servers/stand_in_settings.h"
+
+namespace ember {
+
+// The game server's rules for one match: who plays, what is relayed, the clock, the bomb rain and
+// the winner. Players go by their number in the match.
+class StandInMatch {
+ public:
+  using Send = std::function<void(int player, const Message&)>;
+
+  StandInMatch(const StandInSettings& settings, std::uint64_t seed, Send send);
+
+  // Throws if the payload is malformed.
+  void Receive(int player, const Message& message, double now);
+  void Leave(int player);
+  void Update(double now);
+
+  bool HasStarted() const { return _startedAt.has_value(); }
+  int PlayerCount() const { return static_cast<int>(_players.size()); }
+
+ private:
+  struct Player {
+    MsgPlayerInfo card;
+    bool alive = true;
+  };
+
+  void Join(int player, MsgPlayerInfo card, double now);
+  void Broadcast(const Message& message, int except = 0) const;
+  void LookForWinner();
+  void Rain();
+
+  const StandInSettings& _settings;
+  RandomGenerator _random;
+  Send _send;
+  std::map<int, Player> _players;
+  std::optional<double> _startedAt;
+  bool _finished = false;
+  int _secondsTold = 0;
+  MsgApocalypceBombs _freeCells;
+  int _drops = 0;
+  double _nextDropAt = 0;
+};
+
+}  // namespace ember

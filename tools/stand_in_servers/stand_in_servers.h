@@ -1,0 +1,52 @@
+#pragma once
+
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+
+#include "stand_in_servers/games_service_server.h"
+#include "stand_in_servers/master_server.h"
+#include "stand_in_servers/web_server.h"
+
+namespace ember {
+
+// The master, resource and game servers and the games service, in memory on free loopback ports.
+// They listen from construction to destruction, on their own threads, and need no engine.
+class StandInServers {
+ public:
+  // What the HTTP servers do with a request.
+  enum class Manner { Normal, Failing, Rubbish, Silent };
+
+  explicit StandInServers(StandInSettings settings = {});
+  ~StandInServers();
+
+  // What a client needs in order to use these servers: as settings, and as a file for `--config`.
+  OnlineSettings ClientSettings() const;
+  void WriteConfig(const std::filesystem::path& file) const;
+
+  // The rest is for tests.
+  void Impair(const Impairment& impairment) { _gameServer.Impair(impairment); }
+  // Drops every room without a word; new ones can be opened.
+  void CrashGameServer() { _gameServer.Crash(); }
+  void SetManner(Manner manner);
+  std::vector<MMContainer::PlayerStatsQuick> StatisticsReceived() const;
+  std::optional<MMContainer::PlayerProfile> Profile(const std::string& guid) const;
+  void StoreProfile(const MMContainer::PlayerProfile& profile);
+
+ private:
+  std::string Serve(const WebServer::Request& request);
+
+  const StandInSettings _settings;
+  GameServer _gameServer{_settings};
+  ResourceServer _resources{_settings.mapsFolder};
+
+  mutable std::mutex _mutex;  // Guards the manner and the two servers below.
+  std::condition_variable _mannerChanged;
+  Manner _manner = Manner::Normal;
+  MasterServer _master{_settings, _resources, _gameServer};
+  GamesServiceServer _gamesService{_settings.players};
+
+  WebServer _web;
+};
+
+}  // namespace ember
