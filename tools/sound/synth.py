@@ -4,6 +4,7 @@ of values that it glides through."""
 import numpy as np
 
 RATE = 44100
+FILTER_MEMORY = 8192
 random = np.random.default_rng()
 
 
@@ -116,12 +117,18 @@ def reverb(sound, seconds, wet):
 
 def filtered(sound, gains_at):
     """Filters round the loop, so that a seam stays seamless."""
-    gains = gains_at(np.fft.rfftfreq(len(sound), 1 / RATE))
-    return np.fft.irfft(np.fft.rfft(sound.T) * gains, len(sound)).T
+    size = 1 << (len(sound) + 2 * FILTER_MEMORY).bit_length()
+    wrapped = sound[np.arange(-FILTER_MEMORY, size - FILTER_MEMORY) % len(sound)]
+    result = np.fft.irfft(np.fft.rfft(wrapped.T) * gains_at(np.fft.rfftfreq(size, 1 / RATE))).T
+    return result[FILTER_MEMORY:FILTER_MEMORY + len(sound)]
 
 
 def without_rumble(sound):
-    return filtered(sound, lambda hertz: hertz**2 / np.sqrt(hertz**4 + 35.0**4))
+    def high_pass(hertz):
+        s = 1j * hertz / 35
+        return s**2 / (s**2 + np.sqrt(2) * s + 1)
+
+    return filtered(sound, high_pass)
 
 
 def loudness(sound, seconds):

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/log.h"
 #include "platform/core/math.h"
@@ -99,9 +100,10 @@ void Mixer::BeginEffect(const std::shared_ptr<Voice>& voice) {
   _channels[static_cast<size_t>(channel)] = voice;
 }
 
-void Mixer::BeginMusic(const Voice& voice) {
+void Mixer::BeginMusic(Voice& voice) {
   _music.reset(Mix_LoadMUS(voice.sound.File().c_str()));
-  const float position = std::fmod(voice.elapsed, voice.sound.Length());
+  const bool resumes = std::exchange(voice.mixed, true);
+  const float position = resumes ? std::fmod(voice.elapsed, voice.sound.Length()) : 0;
   if (!_music || Mix_FadeInMusicPos(_music.get(), Repeats(voice), 0, position) != 0) {
     Log::Error("Cannot play \"{}\": {}", voice.sound.Name(), Mix_GetError());
   }

@@ -42,7 +42,7 @@ class Mixer {
   void FollowChannel(int channel);
   void FollowMusic(Voices voices);
   void BeginEffect(const std::shared_ptr<Voice>& voice);
-  void BeginMusic(const Voice& voice);
+  void BeginMusic(Voice& voice);
   // Where the voice should play; -1 if it is better left out.
   int ChannelFor(const Voice& voice) const;
   Mix_Chunk* Decoded(Sound sound);
