@@ -5,6 +5,7 @@
 
 #include "platform/core/core.h"
 #include "platform/graphics/sprite_renderer.h"
+#include "platform/audio/sound.h"
 
 namespace ember {
 
@@ -16,10 +17,12 @@ class TieredSprites : public Component {
   Pair Tier1;
   Pair Tier2;
   Pair Tier3;
+  Ref<GameObject> mark;  // A child that pairs a switch with its gates, if there is one.
+  Vec3 markDown{0};  // Where that sinks to.
 
  protected:
   void Start() override;
-  void ShowDown() const { Get<SpriteRenderer>()->sprite = _curr[1]; }
+  void GoDown() const;
 
  private:
   Pair _curr;
@@ -28,6 +31,7 @@ class TieredSprites : public Component {
 // A floor switch, pressed by the first player or bot to step on it.
 class buton final : public TieredSprites {
  public:
+  Sound pressSound;
   bool buton_pressed = false;
 
  private:
@@ -39,7 +43,7 @@ class lift_block final : public TieredSprites {
  public:
   std::string button_pressed_name = " ";  // The tag of its switch.
   int loweredOrder = 1;                   // Its draw order once it lies flat.
-  Ref<GameObject> raisedMark;             // Shown only until then, if there is one.
+  Template loweringEffect;
 
  private:
   void FixedUpdate() override;

@@ -35,6 +35,8 @@ class dangerblock final : public Damageable {
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
 
+  template <class T>
+  std::vector<Ref<T>> VisitorsWith();
   Routine HurtVisitors();
   Routine SlowVisitors();
   Routine Regrow();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level_play/player/intents.h"
+#include "level_play/player/inventory.h"
 
 namespace ember {
 
@@ -29,30 +30,36 @@ class PickUpBonusEffect : public BaseBonus {
 
   Template effect;
   float animationTime = 1;
+
+ private:
+  virtual void Grant(SimpleInventory& /*inventory*/) const {}
 };
 
 // More bombs at a time.
 class BombCountBonus final : public PickUpBonusEffect {
  public:
-  void OnPickUp(BonusManager& player) override;
-
   int AdditionalBombsCount = 1;
+
+ private:
+  void Grant(SimpleInventory& inventory) const override;
 };
 
 // Longer fire.
 class BombPowerBonus final : public PickUpBonusEffect {
  public:
-  void OnPickUp(BonusManager& player) override;
-
   int ExplosionSize = 1;
+
+ private:
+  void Grant(SimpleInventory& inventory) const override;
 };
 
 // A faster mount.
 class SpeedBonus final : public PickUpBonusEffect {
  public:
-  void OnPickUp(BonusManager& player) override;
-
   int SpeedBonusValue = 1;
+
+ private:
+  void Grant(SimpleInventory& inventory) const override;
 };
 
 // A bag of coins for the level's reward; worth nothing in a match.
@@ -62,6 +69,7 @@ class PurseBonus : public BaseBonus {
   virtual int Coins() const { return minCoins; }
 
   int minCoins = 100;
+  Template effect;  // Shown over the picker, if set; it removes itself.
 };
 
 }  // namespace ember

@@ -34,6 +34,8 @@ class CameraShake final : public Component {
  private:
   void LateUpdate() override;
 
+  float Amplitude() const { return Lerp(_strength, 0.0f, _age / duration); }
+
   float _strength = 0;
   float _age = 0;
 };

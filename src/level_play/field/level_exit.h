@@ -1,7 +1,6 @@
 #pragma once
 
 #include "level_play/field/probes.h"
-#include "level_play/roles.h"
 
 namespace ember {
 
@@ -14,7 +13,6 @@ class LevelExit final : public VisitorDetector {
 
   bool _teleported = false;
   bool _showWin = false;
-  Ref<IVictoryPage> _panels;
 };
 
 }  // namespace ember

@@ -41,6 +41,8 @@ class Environment2D {
     std::vector<Ref<GameObject>> StaticObjects;
 
    private:
+    friend class Environment2D;
+
     void Clear();
 
     Grid _gridObj;

@@ -38,6 +38,10 @@ class Grid {
   Node& At(Vec2i cell) { return _nodes[IndexOf(cell)]; }
   const Node& At(Vec2i cell) const { return _nodes[IndexOf(cell)]; }
 
+  void Fill(float penalty);
+  // Cell by cell, of a grid of the same size.
+  void Add(const Grid& other);
+
   // Row by row.
   const std::vector<Node>& Nodes() const { return _nodes; }
   // Those that exist, in the order up, left, right, down.

@@ -6,10 +6,10 @@
 
 namespace ember {
 
+class CharacterCardContent;
 class CharacterMovementControl;
 class MountInfo;
 class PlayerHealth;
-class RiderSkin;
 
 // A player's character: a rider on a mount.
 class CharacterControl final : public BaseCharacter, public IInventoryInfo {
@@ -38,7 +38,7 @@ class CharacterControl final : public BaseCharacter, public IInventoryInfo {
   void OnCreate() override;
   void Start() override;
 
-  void Equip(const MountInfo& mount, int extraHearts, const RiderSkin* rider);
+  void Equip(const MountInfo& mount, int extraHearts, Ref<CharacterCardContent> rider);
   void GiveShield();
 
   Ref<SimpleInventory> _inv;

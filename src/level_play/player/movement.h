@@ -58,6 +58,7 @@ class CharacterMovementControl final : public Component, public ISlowable {
     ViewDirection direction = ViewDirection::None;
   };
 
+  void OnCreate() override;
   void Start() override;
   void FixedUpdate() override;
 
