@@ -11,7 +11,9 @@ PlayMode CurrentPlayMode() {
 }
 
 Ref<GameObject> LocalCharacter() {
-  return GameData::Multiplayer() ? Use<MatchLink>().LocalCharacter() : FindWithTag(Tags::CHARACTER);
+  if (!GameData::Multiplayer()) return FindWithTag(Tags::CHARACTER);
+  const MatchLink* match = TryUse<MatchLink>();
+  return match ? match->LocalCharacter() : nullptr;
 }
 
 }  // namespace ember

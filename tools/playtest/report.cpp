@@ -5,6 +5,9 @@
 #include "game_state/game_data.h"
 #include "game_state/grid/grid.h"
 #include "game_state/tags.h"
+#include "level_play/match_link.h"
+#include "level_play/player/character_control.h"
+#include "level_play/player/player_health.h"
 
 namespace ember {
 namespace {
@@ -13,7 +16,19 @@ constexpr std::array kReportedTags{Tags::BOMB,   Tags::FIRE,  Tags::BLOCK_DESTRU
                                    Tags::BONUS,  Tags::ENEMY, Tags::CHARACTER,
                                    Tags::CAPTIVE};
 
-Json ReportPlayer() { return nullptr; }
+Json ReportPlayer() {
+  const Ref<GameObject> object = LocalCharacter();
+  if (!object) return nullptr;
+  const CharacterControl& player = *object->Get<CharacterControl>();
+  const NavigationCell cell = ExtUtils::PosToNavigationGrid(player.Position());
+  return {{"row", cell.x},
+          {"col", cell.y},
+          {"hearts", player.health->CurrentHealth},
+          {"dead", player.IsDead()},
+          {"bombs", player.TotalBombs()},
+          {"fire", player.TotalBombSize()},
+          {"speed", player.CurrentMountSpeed()}};
+}
 
 Json ReportCells() {
   Json cells = Json::object();

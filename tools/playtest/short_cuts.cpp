@@ -3,6 +3,8 @@
 #include "game_state/catalogue/content_dictionary.h"
 #include "game_state/game_data.h"
 #include "game_state/startup/loading_screen.h"
+#include "level_play/match_link.h"
+#include "level_play/player/movement.h"
 
 namespace ember {
 namespace {
@@ -36,6 +38,11 @@ void EquipPlayer(int mountId) {
 
 void AwaitControl(Driver& driver, std::string_view scene, float seconds) {
   driver.Until(scene, seconds);
+  const auto canMove = [] {
+    const Ref<GameObject> player = LocalCharacter();
+    return player && !player->Get<CharacterMovementControl>()->Freeze;
+  };
+  if (!driver.RunUntil(canMove, seconds)) throw CommandFailed("the player never got to move");
 }
 
 void EnterLevel(Driver& driver, std::string_view name, int mountId) {

@@ -2,6 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/templates/cell_keys.h"
+#include "content/templates/riders.h"
+#include "content/tuning.h"
+#include "level_play/field/rewards.h"
+
 namespace ember {
 namespace {
 
@@ -27,6 +32,7 @@ MountCardContent& AddMount(ContentDictionary& catalogue, const std::string& line
 
   MountCardContent& card = object.Add<MountCardContent>();
   card.info = info;
+  card.mount = PlayerTemplate(name);
   card.avatar = card.mysteryAvatar = Sprite("portraits/" + name);
   card.ribbon = Sprite(fmt::format("ui/ribbons#card_{}", ExtUtils::GetMountRarity(id)));
   card.borders = Sprite(fmt::format("ui/panels#card_{}", ExtUtils::GetMountRarity(id)));
@@ -74,6 +80,7 @@ void AddRider(ContentDictionary& catalogue, const Json& rider) {
 LevelDictionary& AddStyle(ContentDictionary& catalogue, const std::string& name) {
   LevelDictionary& style = catalogue.Object().AddChild("style_" + name).Add<LevelDictionary>();
   style.skinName = name;
+  style.items = CellKeys(name);
   catalogue.levelDictionaries.emplace_back(style);
   return style;
 }
@@ -91,6 +98,8 @@ void AddLevel(ContentDictionary& catalogue, LevelDictionary& style) {
   level.content = style;
   level.contentSource = object.Add<LevelContent>();
   level.contentSource->resourceName = level.resource;
+  const Tuning reward("field/levelReward");
+  object.Add<LevelReward>(reward.Int("firstCoins") + reward.Int("coinsPerLevel") * (number - 1), 0);
   catalogue.levels.emplace_back(level);
 }
 

@@ -30,7 +30,8 @@ void buton::OnTriggerEnter(Collider& other) {
 
 void lift_block::FixedUpdate() {
   if (!_switch) {
-    if (const Ref<GameObject> found = FindWithTag(button_pressed_name)) _switch = found->Get<buton>();
+    if (const Ref<GameObject> found = FindWithTag(button_pressed_name))
+      _switch = found->Get<buton>();
   }
   if (_switch && _switch->buton_pressed) Lower();
 }

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
+#include "platform/audio/sound.h"
 #include "platform/core/core.h"
 #include "platform/graphics/sprite_renderer.h"
-#include "platform/audio/sound.h"
 
 namespace ember {
 
@@ -18,7 +18,7 @@ class TieredSprites : public Component {
   Pair Tier2;
   Pair Tier3;
   Ref<GameObject> mark;  // A child that pairs a switch with its gates, if there is one.
-  Vec3 markDown{0};  // Where that sinks to.
+  Vec3 markDown{0};      // Where that sinks to.
 
  protected:
   void Start() override;

@@ -19,7 +19,9 @@ dangerblock::CharState dangerblock::State() const {
   return static_cast<CharState>(animator->GetInteger("State"));
 }
 
-void dangerblock::SetState(CharState state) { animator->SetInteger("State", static_cast<int>(state)); }
+void dangerblock::SetState(CharState state) {
+  animator->SetInteger("State", static_cast<int>(state));
+}
 
 void dangerblock::Start() {
   ready = true;
@@ -50,14 +52,16 @@ Routine dangerblock::HurtVisitors() {
   while (true) {
     co_await Seconds{_damageInterval};
     if (!ready) continue;
-    for (const auto& health : VisitorsWith<PlayerHealth>()) health->Damage(1, DamageSourceId::kNoPlayer);
+    for (const auto& health : VisitorsWith<PlayerHealth>())
+      health->Damage(1, DamageSourceId::kNoPlayer);
   }
 }
 
 Routine dangerblock::SlowVisitors() {
   while (true) {
     co_await Seconds{kSlowInterval};
-    for (const auto& mover : VisitorsWith<ISlowable>()) mover->Slow(kSlowDuration, slowerMult, slowerAdd);
+    for (const auto& mover : VisitorsWith<ISlowable>())
+      mover->Slow(kSlowDuration, slowerMult, slowerAdd);
   }
 }
 

@@ -15,7 +15,9 @@ namespace {
 constexpr std::array kFireDirections{ViewDirection::Up, ViewDirection::Down, ViewDirection::Left,
                                      ViewDirection::Right};
 
-int CellsBetween(const Vec3& a, const Vec3& b) { return RoundToInt(Distance2D(a, b) / Consts::Step); }
+int CellsBetween(const Vec3& a, const Vec3& b) {
+  return RoundToInt(Distance2D(a, b) / Consts::Step);
+}
 
 }  // namespace
 
@@ -38,7 +40,8 @@ std::vector<Vec3> CheckObstacles::GetPositions() const {
 std::vector<Vec3> CheckObstacles::GetPositionsWithin(int size) const {
   std::vector<Vec3> cells = GetPositions();
   const Vec3 own = cells.front();
-  std::erase_if(cells, [&](const Vec3& cell) { return CellsBetween(own, cell) > std::max(size, 0); });
+  std::erase_if(cells,
+                [&](const Vec3& cell) { return CellsBetween(own, cell) > std::max(size, 0); });
   return cells;
 }
 

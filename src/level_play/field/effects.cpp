@@ -4,8 +4,8 @@
 #include "level_play/damage/base_character.h"
 #include "level_play/field/level_camera.h"
 #include "level_play/match_link.h"
-#include "platform/graphics/particles.h"
 #include "level_play/player/looks.h"
+#include "platform/graphics/particles.h"
 
 namespace ember {
 namespace {

@@ -46,7 +46,8 @@ LevelDictionary::Table LoadStyle() {
 const LevelMap& LoadLevel() {
   const LevelMap& map = GameData::Multiplayer() ? MatchLevel().GetMap()
                                                 : GameData::CurrentLevel()->contentSource->GetMap();
-  if (std::ranges::all_of(map, &LevelMap::value_type::empty)) throw std::runtime_error("it is empty");
+  if (std::ranges::all_of(map, &LevelMap::value_type::empty))
+    throw std::runtime_error("it is empty");
   return map;
 }
 

@@ -17,9 +17,7 @@ constexpr float kVictoryDelay = 1;
 
 }  // namespace
 
-bool LevelExit::Filter(Collider& other) {
-  return static_cast<bool>(other.Get<CharacterControl>());
-}
+bool LevelExit::Filter(Collider& other) { return static_cast<bool>(other.Get<CharacterControl>()); }
 
 void LevelExit::Update() {
   VisitorDetector::Update();

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "game_state/tags.h"
-#include "level_play/player/character_control.h"
 #include "level_play/field/cells.h"
+#include "level_play/player/character_control.h"
 #include "platform/physics/physics.h"
 
 namespace ember {
@@ -47,7 +47,8 @@ Ref<GameObject> RayCastObstacleDetector::GetObstacle() const {
   const Vec2 origin{ExtUtils::SnapToGrid(Position())};
   for (const RayHit& hit : Physics::Raycast(origin, Vec2{ExtUtils::DirToVector(Direction)})) {
     GameObject& object = hit.collider->Object();
-    if (&object == &Object() || std::ranges::count(Exclude, &object, &Ref<GameObject>::Get)) continue;
+    if (&object == &Object() || std::ranges::count(Exclude, &object, &Ref<GameObject>::Get))
+      continue;
     if (std::ranges::count(kInSight, object.Tag())) return object;
   }
   return nullptr;

@@ -47,7 +47,8 @@ Environment2D::~Environment2D() { std::erase(*_environments, this); }
 
 void Environment2D::AddObstacle(NavObject& obstacle) {
   for (Environment2D* environment : *_environments) {
-    if (Layer* layer = (*environment)[obstacle.LayerName]) layer->TrackingObjects.emplace_back(obstacle);
+    if (Layer* layer = (*environment)[obstacle.LayerName])
+      layer->TrackingObjects.emplace_back(obstacle);
   }
 }
 

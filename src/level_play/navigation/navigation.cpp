@@ -7,7 +7,6 @@
 #include "level_play/blocks/switches.h"
 #include "level_play/field/level_controller.h"
 #include "level_play/navigation/nav_object.h"
-#include "platform/graphics/display.h"
 #include "platform/graphics/painter.h"
 
 namespace ember {
@@ -72,12 +71,11 @@ void NavigationDebugView::Draw(Painter& painter) {
   if (!navigation || !navigation->ShowDebug || !navigation->SharedEnv()) return;
   Environment2D& grid = *navigation->SharedEnv();
   const float side = kDebugViewSize / static_cast<float>(std::max(grid.Width(), grid.Height()));
-  const Vec2 corner = -Use<Display>().LayoutSize() / 2.0f;
 
-  painter.Fill({corner, corner + Vec2{grid.Height(), grid.Width()} * side}, kDebugBack);
+  painter.Fill({Vec2{0}, Vec2{grid.Height(), grid.Width()} * side}, kDebugBack);
   for (const auto& [name, color] : kDebugColors) {
     for (const Node& node : grid.MergedGrid().Nodes()) {
-      const Vec2 cell = corner + Vec2{node.gridY, node.gridX} * side;
+      const Vec2 cell = Vec2{node.gridY, node.gridX} * side;
       const float opacity = kDebugOpacity * std::tanh(grid[name]->At(node.Cell()) / 2);
       painter.Fill({cell, cell + side}, color.WithAlpha(opacity));
     }

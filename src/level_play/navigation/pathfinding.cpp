@@ -19,7 +19,8 @@ double GetDistance(Vec2i a, Vec2i b) { return std::abs(a.x - b.x) + std::abs(a.y
 // One search. It keeps its notes to itself, so any number can share a grid.
 class Search {
  public:
-  Search(const Grid& grid, Vec2i target) : _grid(grid), _target(target), _notes(grid.Nodes().size()) {}
+  Search(const Grid& grid, Vec2i target)
+      : _grid(grid), _target(target), _notes(grid.Nodes().size()) {}
 
   bool Run(Vec2i start) {
     Queue(_grid.At(start));
@@ -84,7 +85,8 @@ class Search {
 
 Grid::Grid(int rows, int columns) : _size(std::max(rows, 0), std::max(columns, 0)) {
   for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < columns; ++column) _nodes.push_back({.gridX = row, .gridY = column});
+    for (int column = 0; column < columns; ++column)
+      _nodes.push_back({.gridX = row, .gridY = column});
   }
 }
 

@@ -54,7 +54,8 @@ void CharacterControl::Resurrect() {
 }
 
 void CharacterControl::GiveShield() {
-  const Ref<ShieldBonus> shield = Instantiate(resurrectShield, Consts::FarFarAway).Get<ShieldBonus>();
+  const Ref<ShieldBonus> shield =
+      Instantiate(resurrectShield, Consts::FarFarAway).Get<ShieldBonus>();
   shield->StartState = ShieldBonus::State::ShieldRed;
   shield->OnPickUp(*_bonusManager);
 }

@@ -8,7 +8,8 @@ void KillIntent::Apply(GameObject& player) {
   if (const Ref<Damageable> health = player.Get<Damageable>()) health->Destroy();
 }
 
-IntentPtr IntentUtils::Apply(const IntentPipeline& pipeline, BonusManager& player, IntentPtr intent) {
+IntentPtr IntentUtils::Apply(const IntentPipeline& pipeline, BonusManager& player,
+                             IntentPtr intent) {
   // A copy, so that a filter may add or remove one.
   for (const Ref<IIntentFilter>& filter : IntentPipeline(pipeline)) {
     if (filter) intent = filter->Filter(player, std::move(intent));

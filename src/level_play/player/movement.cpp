@@ -2,10 +2,10 @@
 
 #include "game_state/game_data.h"
 #include "game_state/tags.h"
+#include "level_play/field/cells.h"
 #include "level_play/player/character_control.h"
 #include "level_play/player/player_net_control.h"
 #include "platform/input/input.h"
-#include "level_play/field/cells.h"
 
 namespace ember {
 namespace {

@@ -35,7 +35,8 @@ void PlayerHealth::ShowHearts() const {
 
 void PlayerHealth::ReportDeath() const {
   if (!GameData::Multiplayer()) {
-    return FirebaseHelper::PlayerKilled(Position(), "single_" + GameData::CurrentLevel()->levelName);
+    return FirebaseHelper::PlayerKilled(Position(),
+                                        "single_" + GameData::CurrentLevel()->levelName);
   }
   FirebaseHelper::PlayerKilled(Position(),
                                "multiplayer_" + GameData::CurrentMultiplayerLevel().value().Name);

@@ -4,9 +4,9 @@
 #include "game_state/tags.h"
 #include "level_play/bombs/throw_bomb.h"
 #include "level_play/bonuses/bonus.h"
+#include "level_play/field/cells.h"
 #include "level_play/player/movement.h"
 #include "level_play/player/player_health.h"
-#include "level_play/field/cells.h"
 
 namespace ember {
 
@@ -33,7 +33,8 @@ void PlayerNetControl::SendPickUpBonus(NavigationCell cell) const {
   Use<MatchLink>().SendPickBonus(ID, cell);
 }
 
-void PlayerNetControl::ProcessUpdateMsg(const Vec3& position, float speed, ViewDirection direction) {
+void PlayerNetControl::ProcessUpdateMsg(const Vec3& position, float speed,
+                                        ViewDirection direction) {
   if (const auto movement = Get<CharacterMovementControl>()) {
     movement->SetRecievedMovement(position, speed, direction);
   }
