@@ -6,7 +6,7 @@ from pathlib import Path
 
 from mounts import LINES
 from mounts.mount import GROUND
-from pen import INK, Sheet, bounds, dot
+from pen import INK, Sheet, bounds, dot, finer
 from riders.cast import CAST
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
@@ -23,14 +23,16 @@ def write(name, text):
 
 def framed(drawing, scale, centre, view_box=SQUARE):
     shift = f"{-centre.real:.1f} {-centre.imag:.1f}"
-    return Sheet(view_box).add(drawing, transform=f"scale({scale:.2f}) translate({shift})").text()
+    transform = f"scale({scale:.2f}) translate({shift})"
+    return Sheet(view_box).add(finer(drawing), transform=transform).text()
 
 
 def cut_out(part, view, sheet):
     """Adds the part's drawing to the sheet and returns its entry in the figure."""
     if part.name == "rider":
         stars = {"name": "dazed", "hidden": True, "shift": [0, -84], "figure": "mounts/stars"}
-        return {"name": "rider", "sprite": f"riders/0#{view}", "shift": part.pivot, "parts": [stars]}
+        return {"name": "rider", "sprite": f"riders/0#{view}", "shift": part.pivot,
+                "parts": [stars]}
     group = f"{view}_{part.name}"
     sheet.add(part.drawing, group)
     entry = {"name": part.name, "sprite": f"#{group}", "pivot": [round(v) for v in part.pivot]}
@@ -61,11 +63,12 @@ def write_mount(name, mount):
             {"name": "shadow", "sprite": f"#{view}_shadow", "pivot": [0, GROUND]},
             {"name": "trunk", "pivot": [0, GROUND], "parts": parts + mount.emitters(view)}]})
     write(f"art/mounts/{name}.svg", sheet.text())
-    write(f"animation/mounts/{name}.json", figure_text({"uses": mount.clips, "parts": views}) + "\n")
+    write(f"animation/mounts/{name}.json",
+          figure_text({"uses": mount.clips, "parts": views}) + "\n")
 
     portrait = mount.portrait()
     centre, half = bounds(portrait)
-    scale = 128 / (max(half.real, half.imag) + 5)
+    scale = 128 / (max(half.real, half.imag) + 6)
     write(f"art/portraits/{name}.svg", framed(portrait, scale, centre))
 
 
@@ -76,7 +79,8 @@ def write_rider(number, rider):
     write(f"art/riders/{number}.svg", sheet.text())
     write(f"art/portraits/rider_{number}.svg", framed(rider.bust(), 2.75, -55j))
     standing = [dot(INK, 0, 35, 34, 7, 0.22), rider.standing()]
-    write(f"art/portraits/rider_{number}_full.svg", framed(standing, 2.1, 4 - 30j, "-128 -160 256 320"))
+    write(f"art/portraits/rider_{number}_full.svg",
+          framed(standing, 2.1, 4 - 30j, "-128 -160 256 320"))
 
 
 def main():

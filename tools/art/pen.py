@@ -17,7 +17,7 @@ LEATHER = "#8a5230"
 BLUSH = "#ff8a80"
 
 OUTLINE = 5
-FINE = 3.5
+FINE = 3
 SMALLEST_SHADED = 15
 
 
@@ -96,7 +96,7 @@ def line(text, width=3, colour=INK):
     return replace(limb(None, text, width), stroke=colour)
 
 
-def tube(fill, text, width, outline=4):
+def tube(fill, text, width, outline=3.5):
     return [line(text, width + 2 * outline), line(text, width, fill)]
 
 
@@ -145,7 +145,8 @@ def gem(fill, x, y, size):
 def flame(colours, x, y, scale=1, angle=0):
     """A tongue of fire standing on (x, y); `colours` are its rim and its heart."""
     rim, heart = colours
-    return put([blob(rim, "0,6 -10,1 -12,-14! -6,-10! -4,-21 4,-31! 5,-20 11,-9 9,2", FINE),
+    tongue = blob(rim, "0,6 -10,1 -12,-14! -6,-10! -4,-21 4,-31! 5,-20 11,-9 9,2", 2.5)
+    return put([replace(tongue, stroke=mix(rim, INK, 0.6)),
                 blob(heart, "0,3 -5,-2 -2,-9 1,-16! 5,-6 4,0", 0)], x, y, scale, angle)
 
 
@@ -177,6 +178,16 @@ def shadowed(drawing):
     """The drawing as it looks on the far side of a body."""
     return [replace(s, fill=s.fill and dark(s.fill),
                     stroke=s.stroke if s.stroke == INK else dark(s.stroke))
+            for s in shapes(drawing)]
+
+
+def finer(drawing):
+    """The drawing with thinner outlines, for showing it large."""
+    def thinned(shape):
+        is_tube = shape.width > OUTLINE + 1
+        return shape.width - 1.4 if is_tube else shape.width * 0.74
+
+    return [replace(s, width=round(thinned(s), 1)) if s.stroke == INK else s
             for s in shapes(drawing)]
 
 
@@ -227,7 +238,8 @@ class Sheet:
         lamp = centre - complex(half.real * 0.4, half.imag * 0.7)
         matrix = f"{_number(half.real * 1.5)} 0 0 {_number(half.imag * 1.48)} {_pair(lamp)}"
         base = shape.fill
-        stops = ((0, light(base, 0.2)), (0.55, base), (0.98, base), (1, dark(base, 0.2)))
+        glow = light(base, 0.2) if shape.closed else base  # A limb must melt into its body.
+        stops = ((0, glow), (0.55, base), (0.98, base), (1, dark(base, 0.2)))
         body = (f'gradientUnits="userSpaceOnUse" cx="0" cy="0" r="1" '
                 f'gradientTransform="matrix({matrix})">'
                 + "".join(f'<stop offset="{at}" stop-color="{colour}"/>' for at, colour in stops))

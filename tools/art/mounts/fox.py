@@ -1,14 +1,15 @@
 from mounts import gear
 from mounts.mount import Coat, Mount
-from pen import *
+from pen import (BLUSH, INK, blob, both, cheek, dot, flame, light, limb, line, oval, put, shadowed,
+                 shine, twin)
 
 
 class Fox(Mount):
-    """Long fire: tall ears, and a great brush that burns at the tip."""
+    """Long fire: tall ears, and a great brush whose tip burns fiercer with every level."""
 
     coats = (Coat("#f5822e", "#fff6e6", "#ffc933", "#2f8f9a", "#3f9b4f"),
              Coat("#e9f0ff", "#ffffff", "#58c8ff", "#4a55d0", "#2a8fe0"),
-             Coat("#4b3f8f", "#e6dcff", "#ff6fd0", "#f0a020", "#f0a020"))
+             Coat("#6252b8", "#e6dcff", "#ff6fd0", "#f0a020", "#f0a020"))
     seat_side = (-11, -25)
     head_side = (37, -30)
     eye_side, eye_front, eye_size = (5, -4), (14, -4), 0.9
@@ -17,7 +18,7 @@ class Fox(Mount):
     hips, stance, hip_height = (-22, 16), 14, 10
     girth = 31
     chin = 26
-    hoof = "#5a3548"
+    hoof = "#6f4258"
 
     def ear(self):
         return [twin(self.coat.hide, "0,-32! 10,-16 12,4! 0,6", 4.5),
@@ -27,7 +28,8 @@ class Fox(Mount):
         coat = self.coat
         fire = (coat.accent, light(coat.accent, 0.8))
         return put([blob(coat.hide, "0,4 -14,-8 -20,-28 -12,-48 12,-48 19,-28 13,-8"),
-                    flame(fire, 0, -43, 1.25), shine("-13,-24 -11,-15", coat.hide, 3)],
+                    flame(fire, 0, -42, 1.15 + 0.15 * self.level),
+                    shine("-13,-24 -11,-15", coat.hide, 3)],
                    x, y, scale, angle)
 
     def flank(self):
@@ -36,13 +38,13 @@ class Fox(Mount):
                 blob(coat.belly, "16,-14! 38,-14! 41,0! 36,0! 35,12! 30,9! 24,18! 17,4", 3)]
 
     def tail(self):
-        return [self.level > 1 and self.brush(-32, 2, 0.62, -82), self.brush(-34, 0, 0.92, -24)]
+        return self.brush(-32, 4, 0.92, -27)
 
     def tail_end(self):
-        return [self.level > 1 and self.brush(-2, 8, 0.66, -62), self.brush(0, 10, 0.84, 46)]
+        return self.brush(-2, 8, 0.84, 50)
 
     def tail_tip(self):
-        return [self.level > 1 and self.brush(-14, 12, 0.62, -58), self.brush(12, 12, 0.74, 50)]
+        return self.brush(14, 14, 0.76, 44)
 
     def leg(self):
         return [limb(self.coat.hide, "-10,-4 -7,12 -6,30! 7,30! 7,12 10,-4", 4),

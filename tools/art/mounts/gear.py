@@ -60,9 +60,10 @@ def headpiece(mount):
 def medal(mount):
     if mount.level == 1:
         return None
-    return [tube(mount.coat.cloth, "-20,-11 0,-1 20,-11", 5, 3),
-            oval(metal(mount), 0, 4, 4 + mount.level, width=3), star(WHITE, 0, 4, 1 + mount.level)]
+    return [tube(mount.coat.cloth, "-13,-9 0,-1 13,-9", 5, 2.5),
+            oval(metal(mount), 0, 4, 4 + mount.level, width=2.5),
+            star(WHITE, 0, 4, 1 + mount.level)]
 
 
 def anklet(mount, y, reach):
-    return mount.level > 1 and tube(metal(mount), f"{1 - reach},{y} {reach - 1},{y}", 4, 2.5)
+    return mount.level > 1 and tube(metal(mount), f"{1 - reach},{y} {reach - 1},{y}", 4, 2)

@@ -1,6 +1,7 @@
 from mounts import gear
 from mounts.mount import Coat, Mount
-from pen import *
+from pen import (CREAM, FINE, INK, blob, both, burst, cheek, dark, dot, flip, light, limb, line,
+                 put, shine, twin)
 
 
 class Lizard(Mount):
@@ -10,12 +11,14 @@ class Lizard(Mount):
              Coat("#45a0f0", "#e4f6ff", "#ffd23d", "#f07a2a", "#1f7a5a"),
              Coat("#9a62e8", "#ffe3f1", "#ff5f8f", "#1fb5a5", "#e89a1a"))
     eye_front = (16, -8)
-    chin = 24
+    chin = 26
+    seat_front, head_front = -42, -12
+    head_side = (36, -32)
 
     def frill(self, x, rx):
-        rx, ry, accent = rx + 3 * self.level, 29 + 2.5 * self.level, self.coat.accent
-        return [burst(accent, x, -2, rx, ry, 10, 0.82, 4),
-                burst(light(accent), x, -2, rx - 7, ry - 7, 10, 0.82, 0)]
+        rx, ry, accent = rx + 2.5 * self.level, 34 + 2 * self.level, self.coat.accent
+        return [burst(accent, x, -2, rx, ry, 10, 0.8, 3.5),
+                burst(light(accent), x, -2, rx - 8, ry - 8, 10, 0.8, 0)]
 
     def spike(self, x, y, angle):
         return put(twin(self.coat.accent, "0,-12! 6,-3 7,4! 0,4", FINE), x, y,
@@ -29,9 +32,10 @@ class Lizard(Mount):
                 blob(self.coat.belly, "-10,24! 14,15 26,-8 35,-8! 31,13 12,23", 0)]
 
     def tail(self):
-        return [self.spike(-46, -14, 0), self.spike(-58, -21, 35),
-                blob(self.coat.hide, "-32,-16 -50,-13 -62,-24 -65,-45! -76,-22 -69,5 -52,19 -30,20"),
-                self.spots((-55, -2, 4), (-65, -10, 3), (-69, -21, 2))]
+        return [self.spike(-46, -14, 0), self.spike(-56, -21, 35),
+                blob(self.coat.hide,
+                     "-32,-16 -50,-13 -59,-24 -61,-45! -72,-22 -67,5 -52,19 -30,20"),
+                self.spots((-55, -2, 4), (-62, -10, 3), (-65, -21, 2))]
 
     def tail_end(self):
         return [limb(self.coat.hide, "-15,-6 -11,16 6,30 30,29 47,8! 28,15 16,9 15,-6"),
@@ -50,14 +54,14 @@ class Lizard(Mount):
 
     def profile(self):
         hide = self.coat.hide
-        return [self.frill(-9, 19),
+        return [self.frill(-9, 24),
                 blob(hide, "-22,0 -17,-19 0,-26 15,-19 22,-10 34,-4 36,11 22,21 -4,22 -17,15"),
                 blob(self.coat.belly, "4,12! 18,14 33,10! 22,18.5 6,19.5", 0),
                 line("2,10 16,14 34,9"), dot(INK, 28, -1, 2), cheek(-9, 10),
                 shine("-15,-7 -12,-16 -5,-20", hide)]
 
     def skull(self):
-        return [self.frill(0, 43), twin(self.coat.hide, "0,-26 19,-25 29,-11 33,7 22,22 0,26")]
+        return [self.frill(0, 50), twin(self.coat.hide, "0,-26 19,-25 29,-11 33,7 22,22 0,26")]
 
     def face(self):
         return [twin(self.coat.belly, "0,14 14,12 24,8! 19,20 0,23.5", 0),

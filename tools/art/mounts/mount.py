@@ -49,8 +49,9 @@ class Mount:
     hips, stance, hip_height = (-26, 16), 17, 12
     girth = 36
     chin = 27
-    hoof = "#4a3548"
+    hoof = "#6a5068"
     legs_under_body = False
+    portrait_head = 1.04
 
     def __init__(self, level):
         self.level = level
@@ -77,7 +78,7 @@ class Mount:
         """From the side, about the hip."""
         foot = GROUND - self.hip_height
         return [limb(self.coat.hide, f"-11,-2 -9,12 -8,{foot}! 9,{foot}! 9,12 11,-2", 4),
-                twin(self.hoof, f"0,{foot - 8} 9,{foot - 8}! 10,{foot}! 0,{foot}", 4),
+                twin(self.hoof, f"0,{foot - 8} 9,{foot - 8}! 10,{foot}! 0,{foot}", 3.5),
                 gear.anklet(self, foot - 11, 9)]
 
     def leg_end(self):
@@ -95,7 +96,7 @@ class Mount:
         return []
 
     def eye(self, gaze):
-        return put([oval(WHITE, 0, 0, 8.5, 10.5, 3), dot(self.coat.iris, gaze, 0.6, 6, 7.8),
+        return put([oval(WHITE, 0, 0, 8.5, 10.5, 2.5), dot(self.coat.iris, gaze, 0.6, 6, 7.8),
                     dot(INK, gaze * 1.1, 0, 4.3, 5.8), dot(WHITE, gaze - 1.6, -3.4, 2.4),
                     dot(WHITE, gaze + 2.2, 3.4, 1.1)], scale=self.eye_size)
 
@@ -170,4 +171,4 @@ class Mount:
         body = [part.drawing for part in self.side() if part.name != "head"]
         x, y = self.head_side
         head = [put(gear.medal(self), 0, self.chin), self.head_on(), self.eyes_front()]
-        return [body, put(head, x - 2, y - 2, 1.04, 7)]
+        return [body, put(head, x - 2, y - 2, self.portrait_head, 7)]

@@ -1,29 +1,33 @@
 from mounts import gear
 from mounts.mount import Coat, Mount
-from pen import *
+from pen import (FINE, GOLD, INK, blob, both, cheek, dark, dot, flip, limb, line, oval, puff, put,
+                 tube, twin)
 
 
 class Ostrich(Mount):
     """Fast: all legs, neck and plumes."""
 
-    coats = (Coat("#5b5480", "#ffd9d0", "#ffffff", "#f0772a", "#3a7bd5"),
+    coats = (Coat("#6f66a0", "#ffd9d0", "#ffffff", "#f0772a", "#3a7bd5"),
              Coat("#f56fa3", "#fff0e6", "#ffe0ef", "#28a8c8", "#7a3bc5"),
              Coat("#1f8fd8", "#d9f6ff", "#4fe3b0", "#d8367a", "#d8721a"))
+    clips = "mounts/striding"
     seat_side, seat_front, seat_back = (-14, -40), -49, -42
-    head_side, head_front, head_back = (39, -76), -36, -76
-    eye_side, eye_front, eye_size = (3, -3), (10.5, -4), 0.92
-    brow_side, brow_front = (0, -19, 0), -19
+    head_side, head_front, head_back = (41, -76), -38, -76
+    eye_side, eye_front, eye_size = (3, -3), (11.5, -4), 0.92
+    brow_side, brow_front = (0, -20, 0), -23
     tail_root, tail_height = (-38, -22), -8
     hips, stance, hip_height = (-12,), 13, 0
     girth = 32
-    chin = 30
+    chin = 26
+    portrait_head = 1.1
     legs_under_body = True
     beak = "#ffac33"
 
     def plume(self, angle, scale=1):
         accent = self.coat.accent
         eye = self.level == 3 and [dot(GOLD, 0, -29, 5.5, 6.5), dot(self.coat.cloth, 0, -29, 3)]
-        return put([twin(accent, "0,-40 9,-35 10,-22 0,2!", FINE), line("0,-4 0,-26", 2, dark(accent)),
+        return put([twin(accent, "0,-40 9,-35 10,-22 0,2!", FINE),
+                    line("0,-4 0,-26", 2, dark(accent)),
                     eye], 0, 0, scale * (0.85 + 0.07 * self.level), angle)
 
     def crest(self):
@@ -33,13 +37,15 @@ class Ostrich(Mount):
 
     def wing(self):
         feathers = "14,-8 0,-13 -16,-10 -30,-10! -24,-1! -28,4! -18,7! -18,13! 0,13 13,5"
-        return [blob(self.coat.accent, feathers, 4), blob(self.coat.hide, "12,-7 0,-11 -13,-7 -8,0! "
+        return [blob(self.coat.accent, feathers, 4),
+                blob(self.coat.hide, "12,-7 0,-11 -13,-7 -8,0! "
                                                                           "-9,7 2,10 11,4", 0)]
 
     def flank(self):
         coat = self.coat
-        return [tube(coat.belly, "20,-20 34,-36 35,-66", 13, 4.5),
-                puff(coat.hide, -8, -17, 41, 27, 11, 0.9), puff(coat.accent, 27, -28, 15, 11, 7, 0.8, 4),
+        return [tube(coat.belly, "20,-20 35,-36 37,-66", 13, 4.5),
+                puff(coat.hide, -8, -17, 41, 27, 11, 0.9),
+                puff(coat.accent, 27, -28, 15, 11, 7, 0.8, 4),
                 put(self.wing(), -14, -8)]
 
     def tail(self):
@@ -49,12 +55,12 @@ class Ostrich(Mount):
         return [self.plume(angle, 0.8) for angle in (-78, 78, -40, 40, 0)]
 
     def rump(self):
-        return [both(put(flip(self.wing()), 27, -18, 0.9, 30)),
+        return [both(put(flip(self.wing()), 31, -20, 0.9, -22)),
                 puff(self.coat.hide, 0, -17, 33, 29, 10, 0.9)]
 
     def chest(self):
-        return [self.rump(), puff(self.coat.accent, 0, -1, 19, 12, 8, 0.8, 4),
-                tube(self.coat.belly, "0,-3 0,-30", 12)]
+        return [self.rump(), puff(self.coat.accent, 0, -3, 20, 13, 8, 0.84, FINE),
+                limb(self.coat.belly, "-8,-30 -8,-8 0,-2 8,-8 8,-30", FINE)]
 
     def shank(self, path, toes):
         return [tube(self.beak, path, 5.5, FINE), blob(self.beak, toes, FINE),
@@ -76,10 +82,10 @@ class Ostrich(Mount):
                 line("-3,-10 -8,-13", 2), line("-4,-6 -10,-7", 2)]
 
     def skull(self):
-        return [self.crest(), twin(self.coat.belly, "0,-19 16,-15 23,1 16,15 0,19")]
+        return [self.crest(), twin(self.coat.belly, "0,-21 18,-16 26,1 18,16 0,20", 4.5)]
 
     def face(self):
-        return [both(cheek(16, 9, 4), line("16,-10 22,-14", 2)),
+        return [both(cheek(17, 10, 4), line("17,-10 21,-13", 2)),
                 twin("#c93a55", "0,10 7,10! 5,18 0,21", 3),
                 twin(self.beak, "0,2 7,5 12,10! 0,15!", 3), both(dot(INK, 2.6, 7, 1))]
 

@@ -1,23 +1,24 @@
 from mounts import gear
 from mounts.mount import Coat, Mount
-from pen import *
+from pen import CREAM, FINE, INK, blob, both, cheek, dot, limb, line, oval, put, shine, tube, twin
 
 
 class Toad(Mount):
     """Many bombs: a broad hopper that grows toadstools on its back."""
 
-    coats = (Coat("#a3b23a", "#fff3b8", "#6f8428", "#8a4fd0", "#e08a1a"),
-             Coat("#ff9433", "#fff0cf", "#d1502a", "#2a8fd0", "#2f8a4a"),
-             Coat("#3f5fe0", "#c9f0ff", "#ffd83d", "#e8483f", "#e8483f"))
+    coats = (Coat("#d8b23f", "#fff6cf", "#96782a", "#8a4fd0", "#e08a1a"),
+             Coat("#ff7a45", "#fff0cf", "#b83a3a", "#2a8fd0", "#2f8a4a"),
+             Coat("#3f5fe0", "#c9f0ff", "#ffd83d", "#e850b0", "#e8483f"))
     clips = "mounts/hopping"
     seat_side, seat_front, seat_back = (-20, -22), -32, -22
     head_side, head_front, head_back = (28, -12), -4, -24
     eye_side, eye_front, eye_size = (3, -22), (26, -23), 1.05
-    brow_side, brow_front = (24, -18, 28), -20
+    brow_side, brow_front = (27, -18, 28), -20
     tail_root, tail_height = (-42, 0), 8
     hips, stance, hip_height = (-30, 18), 20, 16
     girth = 45
     chin = 27
+    portrait_head = 0.9
 
     def warts(self, *places):
         return [dot(self.coat.accent, x, y, size, size * 0.85) for x, y, size in places]
@@ -42,7 +43,8 @@ class Toad(Mount):
     def haunches(self):
         hide = self.coat.hide
         return both(blob(hide, "32,32 50,31 60,39! 52,38! 49,42! 42,38! 34,40!", 4),
-                    put([oval(hide, 0, 0, 14, 21), self.warts((4, -7, 3.5), (5, 4, 2.5))], 42, 14, 1, 18))
+                    put([oval(hide, 0, 0, 14, 21), self.warts((4, -7, 3.5), (5, 4, 2.5))], 42, 14,
+                        1, 18))
 
     def rump(self):
         return [twin(self.coat.hide, "0,-32 30,-24 44,2 34,28 0,34"), self.haunches()]
@@ -67,7 +69,8 @@ class Toad(Mount):
     def profile(self):
         hide = self.coat.hide
         return [oval(hide, 17, -24, 11, 12, 4), oval(self.coat.belly, 14, 15, 22, 15, 4),
-                limb(hide, "-22,-9 -12,-17! -10,-31 3,-37 15,-30 19,-19! 35,-11 42,2 32,11 8,14 -14,12"),
+                limb(hide,
+                     "-22,-9 -12,-17! -10,-31 3,-37 15,-30 19,-19! 35,-11 42,2 32,11 8,14 -14,12"),
                 line("-6,2 0,6 20,7 40,2"), cheek(-11, -2), dot(INK, 32, -6, 1.8),
                 shine("-7,-29 -3,-33", hide, 2.5)]
 
@@ -76,8 +79,10 @@ class Toad(Mount):
 
     def face(self):
         return [twin(self.coat.belly, "0,9 22,7 38,0! 35,16 0,24.5", 0),
-                twin("#e8566e", "0,9 9,8.5! 6,16 0,18", 2.5), line("-36,-2 -22,6 0,9 22,6 36,-2", FINE),
-                both(dot(INK, 5, -3, 1.8), cheek(37, -7, 5)), self.warts((-14, -8, 2.2), (15, -7, 2))]
+                twin("#e8566e", "0,9 9,8.5! 6,16 0,18", 2.5),
+                line("-36,-2 -22,6 0,9 22,6 36,-2", FINE),
+                both(dot(INK, 5, -3, 1.8), cheek(37, -7, 5)),
+                self.warts((-14, -8, 2.2), (15, -7, 2))]
 
     def nape(self):
         return both(self.warts((28, -26, 4), (35, -10, 3)))

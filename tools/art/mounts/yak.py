@@ -1,16 +1,17 @@
 from mounts.mount import Coat, Mount
-from pen import *
+from pen import (CREAM, FINE, GOLD, INK, blob, both, cheek, dark, dot, flip, line, oval, put,
+                 shadowed, shine, tube, twin)
 
 
 class Yak(Mount):
     """Bombs and fire: a haystack of wool under a wide pair of horns."""
 
-    coats = (Coat("#8a5a44", "#f2d2b0", "#c98f5c", "#2f8fd0", "#5a2f1d"),
+    coats = (Coat("#a06a48", "#f8dcbc", "#e0ac6c", "#2f8fd0", "#5a2f1d"),
              Coat("#f3ede4", "#d9b8c0", "#b9c8e8", "#d8364a", "#2f6fb0"),
-             Coat("#45406a", "#d6c8e8", "#ff8a3a", "#18b090", "#e8681a"))
+             Coat("#5c5590", "#d6c8e8", "#ff8a3a", "#18b090", "#e8681a"))
     seat_side, seat_front, seat_back = (-20, -34), -43, -32
     head_side, head_front = (39, -14), -10
-    eye_side, eye_front, eye_size = (7, -3), (14, -2), 0.8
+    eye_side, eye_front, eye_size = (7, -3), (14, -2), 0.88
     brow_side, brow_front = (8, -26, 15), -27
     tail_root, tail_height = (-54, -14), -2
     hips, stance, hip_height = (-36, 10), 20, 18
@@ -20,8 +21,9 @@ class Yak(Mount):
 
     def horn(self):
         ivory = (CREAM, "#8a7fa8", GOLD)[self.level - 1]
-        return put([blob(ivory, "0,-6! 14,-6 21,-13 20,-29! 30,-16 26,0 14,6 0,6!", 4),
-                    line("9,-5 10,5", 2, dark(ivory, 0.4)), line("16,-6 20,2", 2, dark(ivory, 0.4))],
+        return put([blob(ivory, "0,-6! 14,-6 21,-13 20,-29! 30,-16 26,0 14,6 0,6!", 3.5),
+                    line("9,-5 10,5", 2, dark(ivory, 0.4)),
+                    line("16,-6 20,2", 2, dark(ivory, 0.4))],
                    scale=0.88 + 0.09 * self.level)
 
     def locks(self, *places):
@@ -53,9 +55,12 @@ class Yak(Mount):
     def profile(self):
         coat = self.coat
         return [shadowed(put(self.horn(), 4, -19, 0.85, -18)),
-                blob(coat.hide, "-22,0 -15,-20 4,-25 20,-14 26,4 20,22 12,33! 6,26! -2,33! -6,24! -16,26!"),
-                oval(coat.belly, 22, 12, 14, 12, 4), dot(INK, 28, 8, 2, 2.8), line("16,16 22,18 30,17", 2.5),
-                blob(coat.accent, "-12,-20 2,-30 19,-24 26,-8! 17,-12! 13,-9! 6,-14! -2,-9! -6,-13!", FINE),
+                blob(coat.hide,
+                     "-22,0 -15,-20 4,-25 20,-14 26,4 20,22 12,33! 6,26! -2,33! -6,24! -16,26!"),
+                oval(coat.belly, 22, 12, 14, 12, 4), dot(INK, 28, 8, 2, 2.8),
+                line("16,16 22,18 30,17", 2.5),
+                blob(coat.accent,
+                     "-12,-20 2,-30 19,-24 26,-8! 17,-12! 13,-9! 6,-14! -2,-9! -6,-13!", FINE),
                 put(blob(coat.hide, "0,-4 -9,-5 -17,2! -8,6 0,4", FINE), -11, 1), cheek(2, 10, 5),
                 put(flip(self.horn()), -5, -17, 0.85, 38)]
 

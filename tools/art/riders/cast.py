@@ -1,6 +1,7 @@
 """The eight riders."""
 
-from pen import *
+from pen import (CREAM, FINE, GOLD, INK, LEATHER, STEEL, WHITE, blob, both, burst, dark, dot, flip,
+                 light, line, oval, puff, put, shine, star, tube, twin)
 from riders.rider import EDGE, Rider
 
 
@@ -13,7 +14,8 @@ class Pip(Rider):
         return self.grin()
 
     def lens(self, x, y):
-        return [oval(GOLD, x, y, 8.5, width=3), dot("#9fe0ff", x, y, 5), dot(WHITE, x - 2, y - 2, 1.8)]
+        return [oval(GOLD, x, y, 8.5, width=3), dot("#9fe0ff", x, y, 5),
+                dot(WHITE, x - 2, y - 2, 1.8)]
 
     def front(self):
         return [self.face(), blob("#f08a2a", "-10,-11! -5,-3! -1,-8! 5,-4! 9,-11!", 2.5),
@@ -31,7 +33,8 @@ class Pip(Rider):
                 oval(GOLD, 0, -4, 4, width=2.5), shine("-17,-15 -13,-20 -7,-23", self.cap)]
 
     def outfit(self):
-        return [blob(GOLD, "3,-27! 11,-28! 13,-14! 5,-13!", 3), tube(GOLD, "-13,-31 0,-27 13,-31", 6, 3)]
+        return [blob(GOLD, "3,-27! 11,-28! 13,-14! 5,-13!", 3),
+                tube(GOLD, "-13,-31 0,-27 13,-31", 6, 3)]
 
     def outfit_back(self):
         return self.outfit()
@@ -57,7 +60,8 @@ class Maple(Rider):
                     oval(self.hair, 0, 5, 6.5, 7, 3), oval(GOLD, 0, 20, 4, 2.4, 2)], x, y, 1, angle)
 
     def feather(self, x, y, angle):
-        return put([twin("#4fd8c8", "0,-23! 5.5,-12 0,2!", 3), line("0,0 0,-14", 1.5)], x, y, 1, angle)
+        return put([twin("#4fd8c8", "0,-23! 5.5,-12 0,2!", 3), line("0,0 0,-14", 1.5)], x, y, 1,
+                   angle)
 
     def dome(self):
         return [self.feather(17, -16, 35), both(self.plait(22, 3, -32)),
@@ -71,7 +75,8 @@ class Maple(Rider):
 
     def side(self):
         return [self.feather(-10, -20, -42), self.plait(-19, 4, 58), self.profile(),
-                blob(self.hair, "-26,0 -19,-20 2,-27 19,-19 24,-6! 10,-11! -3,-3 -10,15! -21,13", EDGE),
+                blob(self.hair, "-26,0 -19,-20 2,-27 19,-19 24,-6! 10,-11! -3,-3 -10,15! -21,13",
+                     EDGE),
                 self.ear(), tube(self.top, "-23,-8 -3,-17 18,-18", 3.5, 2)]
 
     def back(self):
@@ -92,26 +97,30 @@ class Maple(Rider):
 class Grubb(Rider):
     """A miner, mostly beard, with a lamp on his helmet."""
 
-    skin, top, trousers, boots = "#f5b890", "#d8483f", "#3a5a9a", "#4a3548"
-    hair, helmet = "#5a3626", "#ffb81f"
+    skin, top, trousers, boots = "#f5b890", "#5f8f9f", "#8a5a3a", "#5f4a5e"
+    hair, helmet = "#7a4830", "#ffb81f"
 
     def mouth(self):
         return None
 
     def hat(self):
         return [twin(self.helmet, "0,-31 17,-25 24,-8! 0,-8", EDGE),
-                tube(self.helmet, "-27,-7 0,-8 27,-7", 3.5, 3), shine("-17,-17 -12,-24", self.helmet, 3)]
+                tube(self.helmet, "-27,-7 0,-8 27,-7", 3.5, 3),
+                shine("-17,-17 -12,-24", self.helmet, 3)]
 
     def front(self):
         return [self.face(), twin(self.hair, "0,9 12,9 23,1! 23,18 14,28! 8,28! 0,35!", 4),
-                line("-5,18 0,21 5,18", 3, WHITE), both(line("1,12 8,14 14,12", 3, light(self.hair, 0.25))),
+                line("-5,18 0,21 5,18", 3, WHITE),
+                both(line("1,12 8,14 14,12", 3, light(self.hair, 0.25))),
                 oval("#f08f78", 0, 8, 5, 4, 2.5), self.hat(), oval(STEEL, 0, -20, 8, width=3),
                 dot("#fffbc0", 0, -20, 4.8)]
 
     def side(self):
         return [self.profile(),
-                blob(self.hair, "-23,-6! -5,-6! -2,8 10,11 23,10 24,22 15,34! 8,28! -4,25 -20,12", 4),
-                self.ear(), line("10,18 15,20 19,18", 2.5, WHITE), oval("#f08f78", 22, 8, 5, 4, 2.5),
+                blob(self.hair, "-23,-6! -5,-6! -2,8 10,11 23,10 24,22 15,34! 8,28! -4,25 -20,12",
+                     4),
+                self.ear(), line("10,18 15,20 19,18", 2.5, WHITE),
+                oval("#f08f78", 22, 8, 5, 4, 2.5),
                 self.hat(), oval(STEEL, 21, -19, 5, 8, 3), dot("#fffbc0", 22.5, -19, 2.4, 5)]
 
     def back(self):
@@ -133,7 +142,7 @@ class Zuri(Rider):
     """An inventor with two great puffs of hair and round spectacles."""
 
     skin, top, sleeve, trousers, boots = "#a8683f", "#ffc933", WHITE, "#1fa5a0", "#e8483f"
-    hair, band = "#43294f", "#ff5f8f"
+    hair, band = "#55356a", "#ff5f8f"
 
     def mouth(self):
         return self.grin()
@@ -148,17 +157,20 @@ class Zuri(Rider):
     def front(self):
         return [self.bun(-22, -21), self.bun(22, -21), self.face(),
                 twin(self.hair, "0,-25 17,-19 24,-3! 14,-10 0,-12", FINE),
-                tube(self.band, "-20,-13 0,-20 20,-13", 4, 2), self.lens(-9.5, 7.5), self.lens(9.5, 7.5),
+                tube(self.band, "-20,-13 0,-20 20,-13", 4, 2), self.lens(-9.5, 7.5),
+                self.lens(9.5, 7.5),
                 both(oval(GOLD, 24, 12, 2.6, width=2))]
 
     def side(self):
         return [self.bun(4, -26), self.profile(),
                 blob(self.hair, "-25,0 -18,-19 2,-25 17,-19 21,-10! 4,-10 -6,-1 -11,14! -21,11", 4),
                 self.bun(-19, -21), tube(self.band, "-12,-4 -4,-15 8,-23", 4, 2), self.ear(),
-                line("-8,1 0,1", 2), self.lens(18, 5.5), self.lens(5, 7), oval(GOLD, -10, 13, 2.6, width=2)]
+                line("-8,1 0,1", 2), self.lens(18, 5.5), self.lens(5, 7),
+                oval(GOLD, -10, 13, 2.6, width=2)]
 
     def back(self):
-        return [self.skull(), oval(self.hair, 0, -3, 23, 21, EDGE), self.bun(-22, -21), self.bun(22, -21),
+        return [self.skull(), oval(self.hair, 0, -3, 23, 21, EDGE), self.bun(-22, -21),
+                self.bun(22, -21),
                 tube(self.band, "-21,-2 0,6 21,-2", 4, 2)]
 
     def outfit(self):
@@ -182,20 +194,23 @@ class Orlo(Rider):
         return None
 
     def hat(self):
-        return [blob(self.top, "-18,-12! -13,-30 -19,-33 -30,-28! -22,-42 -4,-42 10,-30 18,-12!", 4),
+        return [blob(self.top, "-18,-12! -13,-30 -19,-33 -30,-28! -22,-42 -4,-42 10,-30 18,-12!",
+                     4),
                 oval(GOLD, -30, -26, 3.6, width=2.5), star(GOLD, 0, -28, 5.5),
                 blob(self.top, "-32,-8 -16,-17 16,-17 32,-8 16,-7 -16,-7", 4)]
 
     def front(self):
         return [both(puff(self.hair, 22, 2, 8, 10, 6, 0.8, 3)), self.face(),
                 twin(self.hair, "0,12 14,13! 10,27 0,40!", FINE),
-                both(blob(self.hair, "0,10! 9,9 20,11! 11,17 2,15", 2.5), line("5,-3 14,-2", 3.5, WHITE)),
+                both(blob(self.hair, "0,10! 9,9 20,11! 11,17 2,15", 2.5),
+                     line("5,-3 14,-2", 3.5, WHITE)),
                 oval("#ffb09a", 0, 8, 3.6, 3.4, 2), self.hat()]
 
     def side(self):
         return [self.profile(), puff(self.hair, -15, 4, 12, 14, 7, 0.84, FINE),
                 blob(self.hair, "2,14! 21,13! 21,26 12,39! 6,26", FINE),
-                blob(self.hair, "20,10! 9,10 -1,12! 8,18 19,15", 2.5), oval("#ffb09a", 22, 8, 4.5, 3.6, 2.5),
+                blob(self.hair, "20,10! 9,10 -1,12! 8,18 19,15", 2.5),
+                oval("#ffb09a", 22, 8, 4.5, 3.6, 2.5),
                 self.hat()]
 
     def back(self):
@@ -228,19 +243,22 @@ class Marina(Rider):
 
     def front(self):
         return [self.mane(), self.face(), line("-4,-8 22,7", 2), oval(INK, 9.5, 3, 5.5, 5.5, 1),
-                blob(self.hair, "-24,-10! 2,-10! -10,-3 -23,4!", 2.5), oval(GOLD, -24, 13, 3.4, width=2),
+                blob(self.hair, "-24,-10! 2,-10! -10,-3 -23,4!", 2.5),
+                oval(GOLD, -24, 13, 3.4, width=2),
                 self.hat(), star(WHITE, 0, -18, 5.5)]
 
     def side(self):
         return [self.profile(), line("6,-8 22,6", 2), oval(INK, 17, 3, 4, 5.5, 1),
-                blob(self.hair, "-22,-10! 4,-10! -5,0 -8,16 -18,24! -21,17! -33,18! -27,4", 4), self.ear(),
+                blob(self.hair, "-22,-10! 4,-10! -5,0 -8,16 -18,24! -21,17! -33,18! -27,4", 4),
+                self.ear(),
                 oval(GOLD, -10, 13, 3.4, width=2), self.hat(), star(WHITE, 5, -18, 5)]
 
     def back(self):
         return [self.mane(), both(line("9,0 12,10 10,18", 2, dark(self.hair, 0.4))), self.hat()]
 
     def outfit(self):
-        return [twin(WHITE, "0,-29 7,-29! 0,-14!", 2), both(dot(GOLD, 7, -16, 1.8), dot(GOLD, 7, -10, 1.8)),
+        return [twin(WHITE, "0,-29 7,-29! 0,-14!", 2),
+                both(dot(GOLD, 7, -16, 1.8), dot(GOLD, 7, -10, 1.8)),
                 self.outfit_back()]
 
     def outfit_back(self):
@@ -254,7 +272,7 @@ class Marina(Rider):
 class Nuka(Rider):
     """A child of the ice, deep in a fur hood with round ears."""
 
-    skin, top, trousers, boots = "#eab585", "#38b8e8", "#2f5fa8", "#f0e6dc"
+    skin, top, trousers, boots = "#eab585", "#f08a3a", "#7a4a34", "#f0e6dc"
     hair, fur = "#33283f", "#fffaf2"
 
     def bobble(self, x, y):
@@ -273,8 +291,10 @@ class Nuka(Rider):
                 puff(self.fur, 8, 0, 21, 26, 12, 0.88, FINE), put(face, 6, 2, 0.84)]
 
     def back(self):
-        return [puff(self.fur, 0, -2, 30, 26, 13, 0.9, FINE), both(oval(self.top, 20, -24, 8.5, width=4)),
-                oval(self.top, 0, 0, 25, 22, EDGE), burst(WHITE, 0, 1, 10, 10, 6, 0.3, 0)]
+        return [puff(self.fur, 0, -2, 30, 26, 13, 0.9, FINE),
+                both(oval(self.top, 20, -24, 8.5, width=4)),
+                oval(self.top, 0, 0, 25, 22, EDGE),
+                [put(line("0,-8 0,8", 2.5, WHITE), angle=a) for a in (0, 60, 120)]]
 
     def outfit(self):
         return line("-14,-12 -9,-17! -4,-12! 0,-17! 4,-12! 9,-17! 14,-12", 2.5, WHITE)
@@ -283,7 +303,7 @@ class Nuka(Rider):
         return self.outfit()
 
     def prop(self):
-        return [twin("#ff8a70", "0,-2! 8,-6! 3,-9! 9,-22 0,-38!", 3), dot(INK, 2, -29, 1.6),
+        return [twin("#7fc8f0", "0,-2! 8,-6! 3,-9! 9,-22 0,-38!", 3), dot(INK, 2, -29, 1.6),
                 line("-5,-24 0,-22 5,-24", 1.5)]
 
 
@@ -294,24 +314,28 @@ class Aldric(Rider):
     hair = "#e8b030"
 
     def plume(self):
-        return blob(self.cape, "3,-24! 6,-36 -6,-44 -22,-39 -32,-22! -22,-26! -20,-21! -9,-29 -5,-24!", FINE)
+        return blob(self.cape,
+                    "3,-24! 6,-36 -6,-44 -22,-39 -32,-22! -22,-26! -20,-21! -9,-29 -5,-24!", FINE)
 
     def helmet(self):
-        return [twin(STEEL, "0,-28 19,-21 26,-2 24,17! 0,22", EDGE), shine("-19,-11 -14,-19", STEEL, 3)]
+        return [twin(STEEL, "0,-28 19,-21 26,-2 24,17! 0,22", EDGE),
+                shine("-19,-11 -14,-19", STEEL, 3)]
 
     def front(self):
         face = [oval(self.skin, 0, 1, 20, 18, 3), self.face()[1:]]
         return [self.plume(), self.helmet(), put(face, 0, 2, 0.9),
                 both(blob(self.hair, "0,10! 7,9 14,6! 10,13 3,13", 2)),
                 twin(dark(STEEL, 0.15), "0,-23! 24,-15! 23,-5! 0,-7!", FINE),
-                both(line("5,-18 5,-11", 2.2), line("12,-16 12,-10", 2.2), oval(GOLD, 25, -6, 3.4, width=2.5))]
+                both(line("5,-18 5,-11", 2.2), line("12,-16 12,-10", 2.2),
+                     oval(GOLD, 25, -6, 3.4, width=2.5))]
 
     def side(self):
         face = [oval(self.skin, 7, 1, 18, 18, 3), self.profile()[1:]]
         return [self.plume(), self.helmet(), put(face, 3, 2, 0.9),
                 blob(self.hair, "19,10! 10,9 3,6! 7,13 16,13", 2),
                 blob(dark(STEEL, 0.15), "-9,-8! 10,-23! 30,-15! 26,-6! -6,-2!", FINE),
-                line("12,-17 12,-10", 2.2), line("19,-15 19,-10", 2.2), oval(GOLD, -8, -4, 4, width=2.5)]
+                line("12,-17 12,-10", 2.2), line("19,-15 19,-10", 2.2),
+                oval(GOLD, -8, -4, 4, width=2.5)]
 
     def back(self):
         return [self.helmet(), line("-23,10 0,14 23,10", 3, GOLD),
@@ -324,7 +348,8 @@ class Aldric(Rider):
         return star(GOLD, 0, -14, 8)
 
     def prop(self):
-        return put([twin("#eef4ff", "0,-50! 5,-42! 4.5,-8! 0,-8", 3), tube(GOLD, "-9,-8 9,-8", 3.5, 2.5),
+        return put([twin("#eef4ff", "0,-50! 5,-42! 4.5,-8! 0,-8", 3),
+                    tube(GOLD, "-9,-8 9,-8", 3.5, 2.5),
                     oval(GOLD, 0, 9, 3.4, width=2.5)], angle=8)
 
 

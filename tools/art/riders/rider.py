@@ -1,7 +1,7 @@
 """The body that every rider shares, seated and standing."""
 
-from pen import (FINE, GOLD, INK, LEATHER, WHITE, blob, both, cheek, dark, dot, flip, line, oval, put,
-                 tube, twin)
+from pen import (FINE, GOLD, INK, LEATHER, WHITE, blob, both, cheek, dark, dot, flip, line, oval,
+                 put, tube, twin)
 
 HEAD_HEIGHT = -51
 EDGE = 4.5
@@ -44,7 +44,8 @@ class Rider:
         return line("-5,12 0,14.5 5,12", 2.5)
 
     def grin(self):
-        return [twin("#b8304f", "0,11.5 6,10.5! 4,16 0,17.5", 2), line("-3,12.7 3,12.7", 1.6, WHITE)]
+        return [twin("#b8304f", "0,11.5 6,10.5! 4,16 0,17.5", 2),
+                line("-3,12.7 3,12.7", 1.6, WHITE)]
 
     def face(self):
         return [self.skull(), both(cheek(15, 10, 4.2)), self.eye(9),
@@ -62,14 +63,16 @@ class Rider:
                 line("-15,-4 0,-2 15,-4", 4.5, dark(self.boots))]
 
     def _arm(self, path, x, y):
-        return [tube(self.sleeve or self.top, path, 7.5, FINE), oval(self.skin, x, y, 5.5, width=FINE)]
+        return [tube(self.sleeve or self.top, path, 7.5, FINE),
+                oval(self.skin, x, y, 5.5, width=FINE)]
 
     def _astride(self):
         return both(tube(self.trousers, "10,-2 24,3 29,14", 9, FINE),
                     blob(self.boots, "24,12! 35,11! 38,22 33,27 25,25", FINE))
 
     def _cloak(self, hem):
-        return self.cape and twin(self.cape, f"0,-34 15,-31 22,-14 26,{hem}! 12,{hem} 0,{hem + 3}", 4)
+        return self.cape and twin(self.cape, f"0,-34 15,-31 22,-14 26,{hem}! 12,{hem} 0,{hem + 3}",
+                                  4)
 
     def seated_front(self):
         return [self._cloak(2), self._astride(), self._torso(), self.outfit(),
@@ -80,7 +83,8 @@ class Rider:
                 self._cloak(1), self.outfit_back(), put(self.back(), 0, HEAD_HEIGHT)]
 
     def seated_side(self):
-        return [self.cape and blob(self.cape, "-2,-34! -20,-27 -38,-20! -31,-12! -32,-3! -8,-4!", 4),
+        return [self.cape and blob(self.cape, "-2,-34! -20,-27 -38,-20! -31,-12! -32,-3! -8,-4!",
+                                   4),
                 blob(self.top, "0,-34 12,-29 15,-14 14,1! -15,1! -14,-18 -10,-30", EDGE),
                 self.outfit_side(), tube(self.trousers, "-5,-2 7,3 6,12", 10, FINE),
                 blob(self.boots, "-1,11! 12,11! 12,18! 19,21 19,26! -1,26!", FINE),
@@ -96,6 +100,7 @@ class Rider:
                 put(self.front(), 0, HEAD_HEIGHT, 1, -4)]
 
     def bust(self):
-        return [self.cape and twin(self.cape, "0,-35 19,-31 30,-11! 0,-11", 4),
-                twin(self.top, "0,-35 17,-30 24,-11! 0,-11", EDGE), self.outfit(),
+        return [self.cape and twin(self.cape, "0,-35 20,-31 33,-4! 0,-4", 4),
+                both(tube(self.sleeve or self.top, "15,-25 22,-18 24,-4", 9, FINE)),
+                twin(self.top, "0,-35 15,-30 19,-4! 0,-4", EDGE), self.outfit(),
                 put(self.front(), 0, HEAD_HEIGHT)]
