@@ -9,6 +9,7 @@ namespace {
 // The ground is marked once more this far through a blow, whether it hit or not.
 constexpr float kAftershockShare = 0.9f;
 constexpr float kAftershockTime = 0.5f;
+constexpr float kTinyStep = 0.15f;
 
 }  // namespace
 
@@ -24,7 +25,9 @@ void biggolem::Update() {
   if (!character || healthController->IsDead()) return;
   Act();
   CurrState = NextState();
-  Rotation->LookAt(_movement->Direction);
+  // Blocked ways and tiny steps come in quick succession: facing each would make it flicker.
+  if (_movement->CanMove() && !_movement->ReachTarget(kTinyStep))
+    Rotation->LookAt(_movement->Direction);
 }
 
 void biggolem::LateUpdate() {

@@ -1,7 +1,7 @@
 #include "enemies_ai/enemies/enemy_movement.h"
 
 #include "enemies_ai/enemies/base_enemy.h"
-#include "game_state/grid/grid.h"
+#include "level_play/field/cells.h"
 
 namespace ember {
 
@@ -33,18 +33,8 @@ void EnemyMovementControl::SetTargetFar(const Vec3& position, float mult) {
 }
 
 bool EnemyMovementControl::CanMove(ViewDirection direction) const {
-  switch (direction) {
-    case ViewDirection::Up:
-      return !PointUp->Stop();
-    case ViewDirection::Down:
-      return !PointDown->Stop();
-    case ViewDirection::Right:
-      return !PointRight->Stop();
-    case ViewDirection::Left:
-      return !PointLeft->Stop();
-    default:
-      return false;
-  }
+  const auto probe = ByDirection(direction, PointUp, PointDown, PointRight, PointLeft);
+  return probe && !probe->Stop();
 }
 
 bool EnemyMovementControl::IsAllStoped() const {

@@ -51,8 +51,8 @@ void PatrolRoute::Start() {
   enemy& patroller = *Get<enemy>();
   patroller.p_1 = hub;
   patroller.p_2 = hub + trips[0];
-  patroller.p_3 = hub + trips[1 % trips.size()];
-  patroller.p_4 = hub + trips[2 % trips.size()];
+  patroller.p_3 = hub + trips[std::min<size_t>(1, trips.size() - 1)];
+  patroller.p_4 = hub + trips[std::min<size_t>(2, trips.size() - 1)];
 }
 
 int PatrolRoute::OpenCells(const Vec3& way) const {

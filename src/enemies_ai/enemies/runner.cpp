@@ -70,7 +70,7 @@ void enemy_runner::Crawl() {
     NoticePlayer();
     if (IsAlignedWithPlayerOnGrid() && IsInCellCenter()) {
       CurrState = RunnerState::PrepareForCharge;
-    } else {
+    } else if (!IsSteppingBack()) {
       AlignWithPlayer();
     }
   }
@@ -95,6 +95,12 @@ void enemy_runner::Charge() {
   }
   _movement->Speed = speed_attack;
   _movement->MakeMove();
+}
+
+// Aimed anew in every frame, a step back to the centre would flicker between the two axes.
+bool enemy_runner::IsSteppingBack() const {
+  return !_movement->ReachTarget() &&
+         ExtUtils::FromVectorToInt(_movement->TargetPos) == ExtUtils::FromVectorToInt(Position());
 }
 
 void enemy_runner::NoticePlayer() {

@@ -45,6 +45,7 @@ class enemy_runner final : public WanderingEnemy {
   void Crawl();
   void PrepareForCharge();
   void Charge();
+  bool IsSteppingBack() const;
   void NoticePlayer();
   void ShowStars(bool shown);
   Routine AgroDelay();

@@ -1,0 +1,182 @@
+#include <cstdlib>
+
+#include "enemies_ai/enemies/base_enemy.h"
+#include "enemy_yard.h"
+#include "platform/physics/physics.h"
+
+namespace ember {
+namespace {
+
+using enum EnemyKind;
+
+TEST_F(EnemyYard, ALegFollowsOneAxisForTheLargerPartOfTheWay) {
+  auto& mover = *Put(Flower, 5, 5).Get<EnemyMovementControl>();
+  const struct {
+    Vec3 goal;
+    ViewDirection direction;
+    Vec3 end;
+  } cases[] = {{At(3, 8), ViewDirection::Up, At(2, 5)},
+               {At(4, 8), ViewDirection::Right, At(5, 8)},
+               {At(7, 3), ViewDirection::Down, At(7, 5)},
+               {At(5, 5), ViewDirection::None, At(5, 5)}};
+  for (const auto& [goal, direction, end] : cases) {
+    mover.SetTarget(goal);
+    EXPECT_EQ(mover.Direction, direction);
+    EXPECT_LT(Distance2D(mover.TargetPos, end), 0.001f);
+  }
+}
+
+TEST_F(EnemyYard, AWalledInEnemyWaitsAndLeavesWhenAWayOpens) {
+  Lay({"####", "#.b.#", "####"});
+  GameObject& flower = Put(Flower, 1, 1);
+  auto& mover = *flower.Get<EnemyMovementControl>();
+  mover.MaxMotionLength = 0;
+  Wait(2);
+  EXPECT_EQ(mover.PickRndDir(), ViewDirection::None);
+  EXPECT_EQ(flower.Position(), At(1, 1));
+
+  Hit(*FindWithTag(Tags::BLOCK_DESTRUCTABLE));
+  EXPECT_TRUE(WaitUntil(3.5f, [&] { return Distance2D(flower.Position(), At(1, 2)) < 0.03f; }));
+}
+
+TEST_F(EnemyYard, HazardsStopAnEnemysProbeButNotABotsNorOneThatExcludesThem) {
+  for (int row = 0; const auto tag : {Tags::BOMB, Tags::FIRE, Tags::DANGER_BLOCK, Tags::ENEMY}) {
+    auto& mover = *Put(Flower, row += 4, 1).Get<EnemyMovementControl>();
+    mover.Speed = 0;
+    Thing(tag, At(row, 2));
+    Thing(tag, At(row, 0));
+    mover.PointLeft->isBot = true;
+    mover.PointUp->exclude.emplace_back(Thing(tag, At(row - 1, 1)));
+    Frames(2);
+    EXPECT_FALSE(mover.CanMove(ViewDirection::Right)) << tag;
+    EXPECT_TRUE(mover.CanMove(ViewDirection::Left)) << tag;
+    EXPECT_TRUE(mover.CanMove(ViewDirection::Up)) << tag;
+  }
+}
+
+// Watches one walker for the three things that it must never do.
+class Gait {
+ public:
+  explicit Gait(GameObject& walker) : _walker(walker), _anchor(walker.Position()) {}
+
+  void Observe() {
+    const Box body = _walker->Get<Collider>()->Bounds();
+    for (const auto& found : Physics::OverlapBox(body.Centre(), body.Size() - kGraze)) {
+      framesInWall += found->Object().HasTag(Tags::LET);
+    }
+    if (Distance2D(_anchor, _walker->Position()) > Consts::Step / 2) {
+      _anchor = _walker->Position();
+      _arrived = Time::Now();
+    }
+    longestStay = std::max(longestStay, Time::Now() - _arrived);
+
+    const ViewDirection facing = _walker->Get<BaseRotationController>()->CurrentDirection();
+    if (std::exchange(_facing, facing) != facing) _turns.push_back(Time::Now());
+    std::erase_if(_turns, [](float when) { return when < Time::Now() - 1; });
+    mostTurnsInASecond = std::max(mostTurnsInASecond, _turns.size());
+  }
+
+  const std::string& Name() const { return _walker->Name(); }
+
+  int framesInWall = 0;
+  float longestStay = 0;
+  size_t mostTurnsInASecond = 0;
+
+ private:
+  static constexpr float kGraze = 0.02f;
+
+  Ref<GameObject> _walker;
+  Vec3 _anchor;
+  float _arrived = Time::Now();
+  ViewDirection _facing = ViewDirection::Up;
+  std::vector<float> _turns;
+};
+
+// The parameter is the frame rate. EMBER_SOAK=N makes each run N times as long.
+class LongWalk : public EnemyYard, public testing::WithParamInterface<int> {
+ protected:
+  // Every few seconds the player turns up on another free cell, and leaves a bomb there for a
+  // while.
+  void Watch(const Plan& plan, std::vector<Gait> gaits) {
+    const char* soak = std::getenv("EMBER_SOAK");
+    fps = GetParam();
+    Random::Generator() = RandomGenerator(static_cast<std::uint64_t>(fps));
+    for (int round = 0; round < 36 * (soak ? std::atoi(soak) : 1); ++round) {
+      player->SetPosition(FreeCell(plan));
+      Destroy(Thing(Tags::BOMB, FreeCell(plan), 0.7f), 3);
+      for (int frame = 0; frame < 5 * fps; ++frame) {
+        Frames();
+        for (Gait& gait : gaits) gait.Observe();
+      }
+    }
+    for (const Gait& gait : gaits) {
+      EXPECT_EQ(gait.framesInWall, 0) << gait.Name();
+      EXPECT_LT(gait.longestStay, 30) << gait.Name();
+      EXPECT_LE(gait.mostTurnsInASecond, 8) << gait.Name();
+      if (!soak) continue;
+      fmt::print("{}: stayed {:.1f} s at most, turned {} times a second at most\n", gait.Name(),
+                 gait.longestStay, gait.mostTurnsInASecond);
+    }
+  }
+
+  static Vec3 FreeCell(const Plan& plan) {
+    while (true) {
+      const int row = Random::Range(0, static_cast<int>(plan.size()));
+      const int column = Random::Range(0, static_cast<int>(plan[0].size()));
+      if (plan[static_cast<size_t>(row)][static_cast<size_t>(column)] == '.')
+        return At(row, column);
+    }
+  }
+};
+
+TEST_P(LongWalk, NoWalkerEntersAWallTremblesOrStandsForGood) {
+  const Plan plan{"###########",  //
+                  "#P....#...#",  //
+                  "#.#.#.#.#.#",  //
+                  "#.........#",  //
+                  "#.#.###...#",  //
+                  "#...#.....#",  //
+                  "###########"};
+  Lay(plan);
+  // Two of them begin on one spot.
+  Watch(plan, {Gait(Put(Flower, 3, 3, 3)), Gait(Put(Eater, 3, 3, 3)), Gait(Put(Chaser, 5, 5, 3)),
+               Gait(Put(Runner, 1, 9, 3))});
+}
+
+TEST_P(LongWalk, NorDoesTheGolem) {
+  const Plan plan{"############",  //
+                  "#P..#......#",  //
+                  "#.#....#...#",  //
+                  "#......b...#",  //
+                  "#...#....#.#",  //
+                  "#.#....b...#",  //
+                  "############"};
+  Lay(plan);
+  Watch(plan, {Gait(Put(Golem, 3, 4, 3))});
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, LongWalk, testing::Values(30, 60, 144));
+
+TEST_F(EnemyYard, APatrollerKeepsToTheOpenWaysUntilABombStopsItAndFireEndsIt) {
+  Lay({"######", "#...b#", "#.####", "#.####", "######"});
+  const Ref<GameObject> patroller = Put(Patroller, 1, 1);
+  std::set<std::pair<int, int>> visited;
+  WaitUntil(12, [&] {
+    visited.emplace(CellOf(*patroller).x, CellOf(*patroller).y);
+    return false;
+  });
+  EXPECT_EQ(visited, (decltype(visited){{1, 1}, {1, 2}, {1, 3}, {2, 1}, {3, 1}}));
+
+  Destroy(Thing(Tags::BOMB, patroller->Position()), 0.1f);
+  Frames(2);
+  const Vec3 stopped = patroller->Position();
+  Wait(1);
+  EXPECT_EQ(patroller->Position(), stopped);
+  Thing(Tags::FIRE, stopped);
+  Frames(2);
+  EXPECT_FALSE(patroller);
+}
+
+}  // namespace
+
+}  // namespace ember
