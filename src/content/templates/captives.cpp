@@ -1,10 +1,10 @@
 #include "content/templates/captives.h"
 
 #include "content/templates/enemy_parts.h"
+#include "content/templates/field_parts.h"
 #include "enemies_ai/captives/path_script.h"
 #include "game_state/audio/disable_on_pause.h"
 #include "game_state/tags.h"
-#include "level_play/field/event_sounds.h"
 #include "level_play/field/rewards.h"
 #include "platform/animation/figure.h"
 
@@ -23,17 +23,15 @@ constexpr float kDeathTime = 1;
 // To everything on the field, a cage is a block until it breaks.
 CaptiveBars& BuildCage(GameObject& object) {
   AddFigure(object, "captives/cage");
-  object.SetTag(Tags::BLOCK_DESTRUCTABLE);
-  auto& collider = object.Add<BoxCollider>(Consts::CellSize);
-  collider.isTrigger = false;
+  MakeSolid(object, Tags::BLOCK_DESTRUCTABLE);
   auto& switcher = object.Add<DamageSwitcher>();
   switcher.healthy = object.Find("healthy");
   switcher.damaged = object.Find("damaged");
 
   auto& bars = object.Add<CaptiveBars>();
-  bars.Destroyed.Subscribe(object, [&object, &collider] {
+  bars.Destroyed.Subscribe(object, [&object] {
     object.SetTag(Tags::UNTAGGED);
-    collider.SetEnabled(false);
+    object.Get<Collider>()->SetEnabled(false);
   });
   PlayOn(bars.Destroyed, object, Sound("effects/cage_break"));
   return bars;
@@ -80,11 +78,6 @@ void BuildCaptive(GameObject& object, CaptiveBars& bars) {
   object.Add<CaptivePathLoader>();
 }
 
-void BuildRescueEffect(GameObject& object) {
-  AddFigure(object, "effects/teleport");
-  object.Add<AppearSound>(Sound("effects/captive_saved"));
-}
-
 }  // namespace
 
 // Below one root, the captive's probes do not feel its own cage.
@@ -98,10 +91,10 @@ Template CagedCaptive() {
 Template CaptiveRewardZone() {
   return {"reward zone", [](GameObject& object) {
             AddFigure(object, "captives/reward_zone");
-            object.Add<BoxCollider>(Vec2{kZoneSize});
+            AddTrigger(object, kZoneSize);
             auto& reward = object.Add<CaptiveReward>();
             reward.coins = Tuning("enemies/captive").Int("coins");
-            reward.TeleportEff = {"rescue effect", BuildRescueEffect};
+            reward.TeleportEff = EffectTemplate("teleport", 0, Sound("effects/captive_saved"));
           }};
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/templates/bombs.h"
 #include "content/templates/bonuses.h"
+#include "content/templates/enemies.h"
 #include "content/templates/landmarks.h"
 #include "content/templates/tiles.h"
 
@@ -36,6 +37,7 @@ std::vector<LevelDictionaryItem> CellKeys(const std::string& style) {
     items.push_back({"switch", {'s', emblem}, SwitchTemplate(emblem)});
     items.push_back({"gate", {'g', emblem}, GateTemplate(emblem)});
   }
+  std::ranges::move(EnemyCells(), std::back_inserter(items));
   return items;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/templates/captives.h"
 #include "content/templates/enemy_parts.h"
+#include "content/templates/field_parts.h"
 #include "content/templates/golem.h"
 #include "enemies_ai/enemies/ambusher.h"
 #include "enemies_ai/enemies/bullet.h"
@@ -12,8 +13,6 @@
 #include "enemies_ai/enemies/shooter.h"
 #include "enemies_ai/enemies/spawn_point.h"
 #include "enemies_ai/enemies/tentacle_enemy.h"
-#include "level_play/field/effects.h"
-#include "level_play/field/event_sounds.h"
 #include "platform/animation/figure.h"
 
 namespace ember {
@@ -58,9 +57,8 @@ void BuildChaser(GameObject& object, const EnemyBreed& breed) {
 void BuildPatroller(GameObject& object, const EnemyBreed& breed) {
   auto& patroller = object.Add<enemy>();
   patroller.speed = breed.Float("speed");
-  patroller.Died.Subscribe(object, [&object] {
-    Destroy(Instantiate(FigureTemplate("effects/puff"), object.Position()), kPuffTime);
-  });
+  patroller.Died.Subscribe(
+      object, [&object] { Instantiate(EffectTemplate("puff", kPuffTime), object.Position()); });
   PlayOn(patroller.Died, object, Sound("effects/enemy_death"));
   object.Add<PatrolRoute>().reach = breed.Int("longestLeg");
   AddEnemyBody(object);
@@ -166,11 +164,6 @@ constexpr std::array<Kind, 9> kKinds{{
 
 const Kind& Describe(EnemyKind kind) { return kKinds[static_cast<size_t>(kind)]; }
 
-void BuildSpawnEffect(GameObject& object) {
-  AddFigure(object, "effects/enemy_spawn");
-  object.Add<AppearSound>(Sound("effects/enemy_spawn"));
-}
-
 }  // namespace
 
 Template EnemyTemplate(EnemyKind kind, int tier) {
@@ -187,7 +180,7 @@ Template EnemySpawnPoint(EnemyKind kind) {
             for (int tier = 1; tier <= std::ssize(kStyleNames); ++tier) {
               point.EnemiesTiers.push_back(EnemyTemplate(kind, tier));
             }
-            point.RespawnEff = {"enemy spawn effect", BuildSpawnEffect};
+            point.RespawnEff = EffectTemplate("enemy_spawn", 0, Sound("effects/enemy_spawn"));
             point.distance = breed.Float("wakeDistance");
             point.interval = breed.Float("respawn");
             object.SetTag(Tags::POINT);
