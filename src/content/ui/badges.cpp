@@ -60,6 +60,22 @@ PriceTag AddPriceTag(GameObject& parent, const Place& place) {
           Hidden(AddIcon(tag, "gem", icon).Object())};
 }
 
+Image& AddPortrait(GameObject& parent, const Place& place) {
+  return AddBox(AddPlate(parent, place, "sky"), "portrait", 4).Add<Image>();
+}
+
+InputField& AddNameField(GameObject& parent, const Place& place) {
+  GameObject& box = AddPlate(parent, place, "paper");
+  box.SetName("name");
+  auto& field = MakeButton<InputField>(box);
+  TextStyle style = Inked(30, Anchor::kLeft);
+  style.wrap = false;
+  style.smallest = 0.4f;
+  field.label = AddText(box, "", At({-18, 2}, place.size - Vec2{76, 20}), style);
+  AddIcon(box, "pencil", At(Anchor::kRight, {-32, 2}, {36, 36}));
+  return field;
+}
+
 RankBadge AddRankBadge(GameObject& parent, const Place& place) {
   Image& rank = AddImage(parent, {}, place);
   const auto addStar = [&](Vec2 position, float size) -> Image& {

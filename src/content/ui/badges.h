@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/ui/widgets.h"
+#include "platform/ui/input_field.h"
 #include "screens/menu/rank_badge.h"
 #include "screens/shop/overlay.h"
 
@@ -27,6 +28,11 @@ struct PriceTag {
 };
 
 PriceTag AddPriceTag(GameObject& parent, const Place& place);
+
+// A small framed picture, blank until it is given a rider's.
+Image& AddPortrait(GameObject& parent, const Place& place);
+// "name", where the player's name is typed.
+InputField& AddNameField(GameObject& parent, const Place& place);
 
 // Blank until it is told to `Show` a rating.
 RankBadge AddRankBadge(GameObject& parent, const Place& place);

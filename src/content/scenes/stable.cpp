@@ -1,0 +1,44 @@
+#include "content/scenes/menu_scenes.h"
+#include "content/ui/badges.h"
+#include "content/ui/cards.h"
+#include "content/ui/pages.h"
+#include "screens/mounts/mount_screen.h"
+#include "screens/shop/character_menu.h"
+
+namespace ember {
+namespace {
+
+Button& AddRoomTile(GameObject& screen, const std::string& name, std::string_view icon, float x) {
+  const Tile tile = AddTile(screen, name, "match." + name, At({x, 30}, {360, 420}), "card_2");
+  AddIconOnRays(tile.window, icon);
+  Hidden(AddMotion(tile.button.Object(), "pop_in"));
+  return tile.button;
+}
+
+}  // namespace
+
+void BuildMountScene(SceneBuilder& scene) {
+  using Controller = MountScreenController;
+  GameObject& screen = AddScreen(scene, "stable");
+  auto& mounts = screen.Add<Controller>();
+  mounts.mountCard = OwnedMountCard();
+  mounts.swipe = AddCarousel(screen, mounts).Add<SwipeController>();
+  mounts.CreateGameButton = OnClick(AddRoomTile(screen, "create_room", "friends", -200), mounts,
+                                    &Controller::CreateGameWithFriends);
+  mounts.ConnectToGameButton = OnClick(AddRoomTile(screen, "join_room", "mail", 200), mounts,
+                                       &Controller::ConnectToGameWithFriends);
+  AddTitle(screen, "mounts.title");
+  OnClick(AddBackButton(screen), mounts, &Controller::OnBackClick);
+  AddBalances(screen);
+}
+
+void BuildRiderScene(SceneBuilder& scene) {
+  GameObject& screen = AddScreen(scene, "stable");
+  CharacterMenuController& riders = AddRiderCarousel(screen);
+  riders.isChooseMenu = true;
+  AddTitle(screen, "riders.title");
+  OnClick(AddBackButton(screen), riders, &CharacterMenuController::GoBack);
+  AddOverlay(screen);
+}
+
+}  // namespace ember
