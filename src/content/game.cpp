@@ -1,11 +1,13 @@
 #include "content/game.h"
 
+#include "content/hud/level_screens.h"
 #include "content/scenes/scene_registry.h"
 #include "game_state/startup/scenes.h"
 #include "online/online_settings.h"
 #include "platform/app/platform.h"
 #include "platform/audio/audio.h"
 #include "platform/services/file_analytics.h"
+#include "platform/services/rewarded_video.h"
 #include "platform/services/url_opener.h"
 #include "platform/storage/config.h"
 #include "platform/storage/data_folder.h"
@@ -22,6 +24,7 @@ void BootGame(Engine& engine, const GameSettings& settings) {
   engine.Provide<EventAnalytics>(
       std::make_unique<FileEventAnalytics>(folder / "analytics_events.jsonl"));
   engine.Emplace<UrlOpener>(settings.opensLinks);
+  engine.Provide<RewardedVideo>(std::make_unique<ClipRewardedVideo>(RewardClipTemplate()));
   ProvideOnlineServices(engine);
   engine.Provide<OnlinePlay>(std::make_unique<OfflinePlay>());
   // Last, so that its commit takes in all that the frame wrote.

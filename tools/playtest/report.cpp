@@ -8,6 +8,7 @@
 #include "level_play/match_link.h"
 #include "level_play/player/character_control.h"
 #include "level_play/player/player_health.h"
+#include "screens/campaign/victory_death_screen.h"
 
 namespace ember {
 namespace {
@@ -15,6 +16,12 @@ namespace {
 constexpr std::array kReportedTags{Tags::BOMB,   Tags::FIRE,  Tags::BLOCK_DESTRUCTABLE,
                                    Tags::BONUS,  Tags::ENEMY, Tags::CHARACTER,
                                    Tags::CAPTIVE};
+
+Json ReportResult() {
+  const Ref<VictoryDeathScreen> screen = FindOfType<VictoryDeathScreen>();
+  if (!screen) return nullptr;
+  return screen->victoryScreen->ActiveSelf() ? "victory" : "defeat";
+}
 
 Json ReportPlayer() {
   const Ref<GameObject> object = LocalCharacter();
@@ -58,7 +65,7 @@ Json ReportState(Driver& driver) {
           {"paused", GameData::Pause()},
           {"coins", GameData::Coins()},
           {"gems", GameData::Gems()},
-          {"result", nullptr},
+          {"result", ReportResult()},
           {"player", ReportPlayer()},
           {"cells", ReportCells()},
           {"buttons", ReportButtons()},

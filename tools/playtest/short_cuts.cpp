@@ -1,17 +1,26 @@
 #include "playtest/short_cuts.h"
 
+#include "content/hud/hints.h"
 #include "game_state/catalogue/content_dictionary.h"
 #include "game_state/game_data.h"
 #include "game_state/startup/loading_screen.h"
 #include "level_play/match_link.h"
 #include "level_play/player/movement.h"
+#include "screens/tutorials/bubbles.h"
 
 namespace ember {
 namespace {
 
 constexpr std::string_view kLooseLevel = "loose map";
 
+// They would stop the game before the player could move.
+void SkipTutorials() {
+  const auto library = FindOfType<BubbleResourceContainer>();
+  for (const int id : {kControlsTutorial, kVideoTutorial}) library->FindByID(id)->BubbleObj = {};
+}
+
 void Enter(Driver& driver, LevelInfo& level, int mountId) {
+  SkipTutorials();
   EquipPlayer(mountId);
   GameData::SetMultiplayer(false);
   GameData::SetPause(false);

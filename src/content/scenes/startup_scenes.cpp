@@ -1,6 +1,7 @@
 #include "content/scenes/startup_scenes.h"
 
 #include "content/catalogue/catalogue.h"
+#include "content/hud/level_screens.h"
 #include "content/tuning.h"
 #include "content/ui/badges.h"
 #include "game_state/grid/consts.h"
@@ -78,6 +79,7 @@ SceneFunction FirstScene(const GameSettings& settings) {
     AddGameState(scene, secret, settings.deviceLanguage);
     AddMusic(scene.Add("music"));
     AddRanks(scene);
+    AddLevelScreensState(scene);
   };
 }
 
