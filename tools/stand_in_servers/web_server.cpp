@@ -2,12 +2,16 @@
 
 #include <httplib.h>
 
+// The packaged library is built without the thread sanitizer, which therefore misses the guards of
+// its statics and reports their first use as a race. Our own handlers are still checked.
+extern "C" const char* __tsan_default_suppressions() { return "called_from_lib:libcpp-httplib.so"; }
+
 namespace ember {
 namespace {
 
 constexpr auto kHost = "127.0.0.1";
 constexpr size_t kLargestRequest = 1 << 20;
-constexpr size_t kThreads = 4;
+constexpr size_t kThreads = 16;
 
 }  // namespace
 
@@ -22,7 +26,7 @@ WebServer::WebServer(Handler handler) : _server(std::make_unique<httplib::Server
   };
   _server->Get("/.*", serve).Put("/.*", serve).set_payload_max_length(kLargestRequest);
   // A connection that is kept open holds a thread, and would hold up stopping too.
-  _server->set_keep_alive_max_count(1).set_keep_alive_timeout(1).set_tcp_nodelay(true);
+  _server->set_keep_alive_max_count(1).set_tcp_nodelay(true);
   _server->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
   // The library's default lets two servers share a port.
   _server->set_socket_options([](socket_t) {});

@@ -109,6 +109,9 @@ HttpCall Http::Start(const std::string& url, const ByteView* upload) {
   }
   if (curl_multi_add_handle(_backend->multi.get(), easy) == CURLM_OK) {
     _backend->transfers.emplace(easy, std::move(transfer));
+    // Connecting now saves the request a frame.
+    int running = 0;
+    curl_multi_perform(_backend->multi.get(), &running);
   } else {
     transfer->Finish(CURLE_FAILED_INIT);
   }
