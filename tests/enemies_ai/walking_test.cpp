@@ -1,8 +1,6 @@
-#include <cstdlib>
-
 #include "enemies_ai/enemies/base_enemy.h"
 #include "enemy_yard.h"
-#include "platform/physics/physics.h"
+#include "gait.h"
 
 namespace ember {
 namespace {
@@ -54,54 +52,15 @@ TEST_F(EnemyYard, HazardsStopAnEnemysProbeButNotABotsNorOneThatExcludesThem) {
   }
 }
 
-// Watches one walker for the three things that it must never do.
-class Gait {
- public:
-  explicit Gait(GameObject& walker) : _walker(walker), _anchor(walker.Position()) {}
-
-  void Observe() {
-    const Box body = _walker->Get<Collider>()->Bounds();
-    for (const auto& found : Physics::OverlapBox(body.Centre(), body.Size() - kGraze)) {
-      framesInWall += found->Object().HasTag(Tags::LET);
-    }
-    if (Distance2D(_anchor, _walker->Position()) > Consts::Step / 2) {
-      _anchor = _walker->Position();
-      _arrived = Time::Now();
-    }
-    longestStay = std::max(longestStay, Time::Now() - _arrived);
-
-    const ViewDirection facing = _walker->Get<BaseRotationController>()->CurrentDirection();
-    if (std::exchange(_facing, facing) != facing) _turns.push_back(Time::Now());
-    std::erase_if(_turns, [](float when) { return when < Time::Now() - 1; });
-    mostTurnsInASecond = std::max(mostTurnsInASecond, _turns.size());
-  }
-
-  const std::string& Name() const { return _walker->Name(); }
-
-  int framesInWall = 0;
-  float longestStay = 0;
-  size_t mostTurnsInASecond = 0;
-
- private:
-  static constexpr float kGraze = 0.02f;
-
-  Ref<GameObject> _walker;
-  Vec3 _anchor;
-  float _arrived = Time::Now();
-  ViewDirection _facing = ViewDirection::Up;
-  std::vector<float> _turns;
-};
-
-// The parameter is the frame rate. EMBER_SOAK=N makes each run N times as long.
+// The parameter is the frame rate.
 class LongWalk : public EnemyYard, public testing::WithParamInterface<int> {
  protected:
   // Every few seconds the player turns up on another free cell, and leaves a bomb there for a
   // while.
   void Watch(const Plan& plan, std::vector<Gait> gaits) {
-    const char* soak = std::getenv("EMBER_SOAK");
     fps = GetParam();
     Random::Generator() = RandomGenerator(static_cast<std::uint64_t>(fps));
-    for (int round = 0; round < 36 * (soak ? std::atoi(soak) : 1); ++round) {
+    for (int round = 0; round < 36 * SoakFactor(); ++round) {
       player->SetPosition(FreeCell(plan));
       Destroy(Thing(Tags::BOMB, FreeCell(plan), 0.7f), 3);
       for (int frame = 0; frame < 5 * fps; ++frame) {
@@ -109,14 +68,7 @@ class LongWalk : public EnemyYard, public testing::WithParamInterface<int> {
         for (Gait& gait : gaits) gait.Observe();
       }
     }
-    for (const Gait& gait : gaits) {
-      EXPECT_EQ(gait.framesInWall, 0) << gait.Name();
-      EXPECT_LT(gait.longestStay, 30) << gait.Name();
-      EXPECT_LE(gait.mostTurnsInASecond, 8) << gait.Name();
-      if (!soak) continue;
-      fmt::print("{}: stayed {:.1f} s at most, turned {} times a second at most\n", gait.Name(),
-                 gait.longestStay, gait.mostTurnsInASecond);
-    }
+    for (const Gait& gait : gaits) gait.ExpectSound();
   }
 
   static Vec3 FreeCell(const Plan& plan) {
