@@ -15,8 +15,8 @@
 namespace ember {
 namespace {
 
-// The rows that the backdrop covers at its own size, in a window of any shape.
-constexpr float kBackdropCells = 7.6f;
+// The rows that the weather covers at its own size, in a window of any shape.
+constexpr float kWeatherCells = 7.6f;
 
 GameObject& AddWeather(GameObject& backdrop, std::string_view figure) {
   GameObject& weather = backdrop.AddChild("weather");
@@ -25,26 +25,27 @@ GameObject& AddWeather(GameObject& backdrop, std::string_view figure) {
   return weather;
 }
 
-void AddBackdrop(GameObject& camera, float cellsHigh) {
+// The weather travels with the camera; the land lies still under the field.
+void AddBackdrop(GameObject& camera, float cellsHigh, Ref<SpriteRenderer> land) {
   GameObject& backdrop = camera.AddChild("backdrop");
-  backdrop.SetLocalScale(cellsHigh / kBackdropCells);
+  backdrop.SetLocalScale(cellsHigh / kWeatherCells);
   auto& switcher = backdrop.Add<BackgroundSwitcher>();
-  switcher.BackgroundRenderer = backdrop.Add<SpriteRenderer>(Sprite{}, FieldOrder::kBackdrop);
+  switcher.BackgroundRenderer = land;
   std::ranges::transform(kStyleNames, switcher.BackgroundImages.begin(),
                          [](auto style) { return Sprite(fmt::format("backdrops/{}", style)); });
   switcher.SnowEff = AddWeather(backdrop, "effects/snow");
   switcher.AshEff = AddWeather(backdrop, "effects/ash");
 }
 
-Template CameraTemplate(float cellsHigh) {
-  return {"camera", [cellsHigh](GameObject& object) {
+Template CameraTemplate(float cellsHigh, Ref<SpriteRenderer> land) {
+  return {"camera", [cellsHigh, land](GameObject& object) {
             const Tuning tuning("field/camera");
             object.Add<Camera>().viewHeight = cellsHigh * Consts::Step;
             object.Add<CameraShake>();
             auto& follow = object.Add<camer_move>();
             follow.Offset = tuning.Float("lookAhead");
             follow.smoothrate = tuning.Float("followRate");
-            AddBackdrop(object, cellsHigh);
+            AddBackdrop(object, cellsHigh, land);
           }};
 }
 
@@ -52,7 +53,9 @@ Template CameraTemplate(float cellsHigh) {
 
 void AddField(SceneBuilder& scene, float cellsHigh) {
   auto& field = scene.Add("field").Add<levelController>();
-  field.Camera = CameraTemplate(cellsHigh);
+  auto& land = scene.Add("land").Add<SpriteRenderer>(Sprite{}, FieldOrder::kBackdrop);
+  land.endless = true;
+  field.Camera = CameraTemplate(cellsHigh, land);
   field.start_point = StartMarkerTemplate();
   field.spacing = Consts::Step;
 

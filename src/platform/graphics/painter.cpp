@@ -35,6 +35,25 @@ void Painter::DrawSprite(const Sprite& sprite, const Color& color, const Affine&
   Add(region.texture, region.uv, toScreen, region.area, color);
 }
 
+void Painter::DrawEndless(const Sprite& sprite, const Color& color) {
+  // The last row of a raster is only partly covered, so copies overlap a little.
+  constexpr float kOverlap = 4;
+  const Vec2 pitch = sprite.GetShape().view.Size() - kOverlap;
+  if (pitch.x <= 0 || pitch.y <= 0) return;
+  const auto copyAt = [&](Vec2 pixel) {
+    const Vec2 copy = _placement.toScreen.Unplace(pixel) / pitch;
+    return Vec2i{RoundToInt(copy.x), RoundToInt(copy.y)};
+  };
+  const Vec2i first = copyAt(_placement.clip.min);
+  const Vec2i last = copyAt(_placement.clip.max);
+  for (int y = first.y; y <= last.y; ++y) {
+    for (int x = first.x; x <= last.x; ++x) {
+      DrawSprite(sprite, color,
+                 Affine::From(Vec2{x, y} * pitch, 0, {x % 2 ? -1 : 1, y % 2 ? -1 : 1}));
+    }
+  }
+}
+
 void Painter::DrawSpriteIn(const Sprite& sprite, const Box& box, const Color& color, bool grey) {
   constexpr float kSizeSteps = 8;
   const auto& [view, borderMin, borderMax] = sprite.GetShape();

@@ -34,6 +34,8 @@ class Painter {
 
   // At its own size, moved by `local`.
   void DrawSprite(const Sprite& sprite, const Color& color, const Affine& local = {});
+  // Over all that can be seen, every other copy mirrored so that the edges meet.
+  void DrawEndless(const Sprite& sprite, const Color& color);
   // Stretched over `box`, but for the borders that the drawing names.
   void DrawSpriteIn(const Sprite& sprite, const Box& box, const Color& color, bool grey = false);
   void DrawPicture(const Picture& picture, const Box& box, const Color& color);

@@ -16,8 +16,9 @@ class SpriteRenderer final : public Visual {
   int order;  // Added to that of any `DrawOrder` above; it outranks depth.
   Color color;
   bool flipX = false;
-  Vec2 offset{0};  // In art units.
-  Sprite frame;    // Set by a clip, and shown in place of `sprite`.
+  bool endless = false;  // Repeats a centred drawing in all directions.
+  Vec2 offset{0};        // In art units.
+  Sprite frame;          // Set by a clip, and shown in place of `sprite`.
 };
 
 // Moves its object and all below it forward or back in the order of drawing.
