@@ -67,6 +67,7 @@ AttackTrigger& AddReach(GameObject& object, const GameObject& look) {
 void BuildGolem(GameObject& object, const EnemyBreed& breed) {
   auto& golem = object.Add<biggolem>();
   auto& health = object.Add<BigEnemyHealthController>();
+  object.Add<BigEnemyAttack>().CARangeUnder = kCloseRange;
   AddEnemyBody(object, kCells);
   SetUpMover(object.Add<BigGolemMovementControl>(), breed, kCells);
   object.Add<AudioSource>(Sound("effects/golem_step"), true);

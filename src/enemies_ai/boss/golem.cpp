@@ -18,6 +18,7 @@ void biggolem::Start() {
   _movement = Get<BigGolemMovementControl>();
   _audio = Get<AudioSource>();
   if (!healthController) healthController = Get<BigEnemyHealthController>();
+  length();
 }
 
 void biggolem::Update() {
@@ -120,11 +121,31 @@ void biggolem::Kill() {
 }
 
 void biggolem::ChooseState() {
-  if (BlowIsReady()) return attack_character();
+  if (ProcessAttack()) return;
   if (_movement->IsAllStoped()) return Log::Debug("I stop.");
   Log::Debug("I can move, so I move.");
+  if (Position() == _ownPoint || !_movement->CanMove()) {
+    ChooseDirection();
+    length();
+  }
+  if (_movement->CanMove()) translate_enemy();
+}
+
+void biggolem::ChooseState2() {
+  if (ProcessAttack()) return;
   if (_movement->ReachTarget() || !_movement->CanMove()) ChooseDirection();
   Walk();
+}
+
+bool biggolem::ProcessAttack() {
+  if (!BlowIsReady()) return false;
+  attack_character();
+  return true;
+}
+
+void biggolem::length() {
+  const auto steps = static_cast<float>(Random::Range(2, rand_namb));
+  _ownPoint = Position() + ExtUtils::DirToVector(_movement->Direction) * step * steps;
 }
 
 void biggolem::ChooseDirection() {

@@ -17,8 +17,13 @@ class biggolem final : public BaseEnemy {
  public:
   enum class GolemState { Idle, FollowPlayer, Crawl, Attack };
 
-  // Steering by hand, for a golem whose own decisions are switched off.
+  // Simpler ways to steer it, which its own state machine does not use.
   void ChooseState();
+  void ChooseState2();
+  bool ProcessAttack();
+  // `length` picks a point 2 to `rand_namb` - 1 steps ahead, and `translate_enemy` walks to it.
+  void length();
+  void translate_enemy() { MoveTo(_ownPoint); }
   void ChooseDirection();
   void MoveTo(const Vec3& position);
   void Attack();
@@ -38,6 +43,8 @@ class biggolem final : public BaseEnemy {
   // Shown where a blow lands; optional.
   Template AttackEff;
   Sound AttackAudio;
+  int rand_namb = 3;
+  float step = Consts::Step;
 
  private:
   void Start() override;
@@ -60,6 +67,7 @@ class biggolem final : public BaseEnemy {
   Ref<BigGolemMovementControl> _movement;
   Ref<AudioSource> _audio;
   float _currentCooldown = 0;
+  Vec3 _ownPoint{0};
 };
 
 }  // namespace ember
