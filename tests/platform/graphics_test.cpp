@@ -38,6 +38,14 @@ TEST_F(Graphics, ASpriteAppearsWhereTheCameraSeesItsObject) {
   EXPECT_EQ(PixelAt({5, 5, 0}), Pixel::From(kGreen));
 }
 
+TEST_F(Graphics, AnEndlessDrawingLeavesNoGapBetweenItsMirroredCopies) {
+  auto& land = CreateObject("land").Add<SpriteRenderer>(Sprite("backdrops/default"));
+  land.endless = true;
+  const Vec3 corner{ArtToWorld(land.sprite.GetShape().view.max), 0};
+  CreateObject("camera", corner).Add<Camera>().background = kRed;
+  EXPECT_THAT(Snapshotter().Take().pixels, testing::Not(testing::Contains(Pixel::From(kRed))));
+}
+
 TEST_F(Graphics, NearerCoversFartherUnlessTheOrderSaysOtherwise) {
   Use<Display>().size = kSmallDisplay;
   CreateObject("near", {0, 0, -0.01f}).Add<Swatch>(kRed, 0);

@@ -4,6 +4,33 @@
 #include "platform/graphics/display.h"
 
 namespace ember {
+namespace {
+
+// SDL's software renderer overflows, and crashes, on a large triangle that it cannot simply copy.
+constexpr float kLongestTurnedEdge = 512;
+constexpr int kMostPieces = 64;
+
+void AddTriangles(const Quad& quad, std::vector<SDL_Vertex>& vertices) {
+  const Vec2 across = quad.corners[1] - quad.corners[0];
+  const Vec2 down = quad.corners[3] - quad.corners[0];
+  const bool upright = across.x > 0 && across.y == 0 && down.y > 0 && down.x == 0;
+  const auto piecesOf = [&](Vec2 edge) {
+    return upright ? 1
+                   : std::min(RoundToInt(glm::length(edge) / kLongestTurnedEdge) + 1, kMostPieces);
+  };
+  const Vec2i pieces{piecesOf(across), piecesOf(down)};
+  for (int piece = 0; piece < pieces.x * pieces.y; ++piece) {
+    for (const Vec2i corner : {Vec2i{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}) {
+      const Vec2 share = Vec2{Vec2i{piece % pieces.x, piece / pieces.x} + corner} / Vec2{pieces};
+      const Vec2 at = quad.corners[0] + across * share.x + down * share.y;
+      const Vec2 uv = glm::mix(quad.uv.min, quad.uv.max, share);
+      vertices.push_back(
+          {{at.x, at.y}, {quad.color.r, quad.color.g, quad.color.b, quad.color.a}, {uv.x, uv.y}});
+    }
+  }
+}
+
+}  // namespace
 
 int Renderer::DrawFrame() {
   _atlas.BeginFrame(Use<Display>().size);
@@ -38,15 +65,7 @@ int Renderer::DrawFrame() {
 
 void Renderer::DrawBatch(std::span<const Quad> quads) {
   _vertices.clear();
-  for (const Quad& quad : quads) {
-    const Box& uv = quad.uv;
-    const std::array uvs{uv.min, Vec2{uv.max.x, uv.min.y}, uv.max, Vec2{uv.min.x, uv.max.y}};
-    for (const size_t i : {0u, 1u, 2u, 0u, 2u, 3u}) {
-      _vertices.push_back({{quad.corners[i].x, quad.corners[i].y},
-                           {quad.color.r, quad.color.g, quad.color.b, quad.color.a},
-                           {uvs[i].x, uvs[i].y}});
-    }
-  }
+  for (const Quad& quad : quads) AddTriangles(quad, _vertices);
   const Box& clip = quads.front().clip;
   const SDL_Rect pixels{RoundToInt(clip.min.x), RoundToInt(clip.min.y), RoundToInt(clip.Size().x),
                         RoundToInt(clip.Size().y)};
