@@ -19,6 +19,8 @@ struct Slices {
            target.y} {}
 
   float Map(size_t slice, float value) const {
+    // Exactly where the next slice begins, or rounding could open a seam between the two.
+    if (value >= from[slice + 1]) return to[slice + 1];
     return Lerp(to[slice], to[slice + 1], (value - from[slice]) / (from[slice + 1] - from[slice]));
   }
 
