@@ -69,6 +69,9 @@ void RunCommand(Driver& driver, std::string_view line) {
     const Key key = KeyNamed(words.Next<std::string>());
     return driver.Press(key, words.Next<float>(0.0f));
   }
+  if (command == "hold" || command == "release") {
+    return Use<Input>().Push(KeyEvent{KeyNamed(words.Next<std::string>()), command == "hold"});
+  }
   if (command == "level" || command == "map") {
     const auto name = words.Next<std::string>();
     const int mount = words.Next<int>(0);
