@@ -16,12 +16,13 @@ namespace ember {
 // The real game on a field made from rows of cell keys, with a bomb button but no HUD. A row with
 // blanks is split at them, any other into letters; '#' stands for "0" and '.' for "2".
 class LevelTest : public GameTest {
- protected:
+ public:
   using Rows = std::vector<std::string>;
   using Cells = std::vector<NavigationCell>;
 
   static LevelMap MapOf(const Rows& rows);
 
+ protected:
   // Makes it the map of level 1, and runs until the player, if there is one, can move.
   void Play(const Rows& rows, int mountId = 0, std::string_view style = "default");
   // The same for a match of that many players on that mount. Call it once a test.
