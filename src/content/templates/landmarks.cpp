@@ -1,5 +1,6 @@
 #include "content/templates/landmarks.h"
 
+#include "content/templates/bot.h"
 #include "content/templates/field_parts.h"
 #include "content/tuning.h"
 #include "game_state/tags.h"
@@ -21,6 +22,7 @@ Template PlayerSpawnTemplate() {
   return {"player spawn", [](GameObject& object) {
             object.SetTag(Tags::PLAYER_SPAWN);
             auto& spawn = object.Add<InstantiatePlayers>();
+            spawn.BotPref = BotTemplate();
             spawn.SpawnEff = EffectTemplate("spawn", 0, Sound("effects/spawn"));
             spawn.TeleportEff = TeleportEffect();
           }};

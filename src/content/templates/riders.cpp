@@ -4,6 +4,7 @@
 #include "content/templates/bonuses.h"
 #include "content/templates/field_parts.h"
 #include "content/tuning.h"
+#include "enemies_ai/bots/bot_body.h"
 #include "game_state/audio/disable_on_pause.h"
 #include "game_state/tags.h"
 #include "level_play/bombs/throw_bomb.h"
@@ -62,6 +63,7 @@ Template MountLookTemplate(std::string name) {
             saddle.back = object.Find("back/rider")->Get<SpriteRenderer>();
             saddle.side = object.Find("side/rider")->Get<SpriteRenderer>();
             object.Add<anim_down>();
+            object.Add<BotAnim>();
           }};
 }
 
