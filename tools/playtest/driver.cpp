@@ -6,6 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
+#include "screens/widgets/swipe_detector.h"
 
 namespace ember {
 namespace {
@@ -22,7 +23,8 @@ EngineSettings EngineSettingsFor(const DriverOptions& options) {
 
 bool CanBePressed(const Ref<PointerHandler>& handler) {
   const Ref<Button> button = handler.As<Button>();
-  return !handler.As<ScrollView>() && (!button || button->interactable) && handler->IsReachable();
+  const bool onlyDrags = handler.As<ScrollView>() || handler.As<SwipeDetector>();
+  return !onlyDrags && (!button || button->interactable) && handler->IsReachable();
 }
 
 }  // namespace

@@ -61,8 +61,8 @@ void BuildFirstMountScene(SceneBuilder& scene) {
                 At({InRow(i, Controller::kStarterMounts.size(), 380), -2}, {330, 390}));
     const MountCardContent& mount = *ContentDictionary::Instance->FindMount(id);
     AddScenery(tile.window, "default");
-    AddRiddenMount(tile.window, mount, {0, 86}, 1.15f);
-    AddStatsRow(tile.window, *mount.info, {0, 116});
+    AddRiddenMount(tile.window, mount, {0, 74}, 1.1f);
+    AddStatsRow(tile.window, *mount.info, {0, 102});
     controller.InitMounts.emplace_back(tile.button.Object());
     controller.SelectionIcons.emplace_back(AddChosenMark(tile));
     OnClick(tile.button, controller, &Controller::ChooseMount, i);

@@ -34,7 +34,7 @@ void AddIsland(GameObject& map, std::string_view style) {
   const Sprite island(fmt::format("screens/map_{}", style));
   const Box view = island.GetShape().view;
   AddImage(map, island, OnMap(view.Centre(), view.Size()));
-  AddRibbon(map, fmt::format("style.{}", style), OnMap({view.Centre().x, -304}, {470, 84}));
+  AddRibbon(map, fmt::format("style.{}", style), OnMap({view.Centre().x - 50, -304}, {470, 84}));
 }
 
 // They hang at the map's right end and hide what is not open yet.

@@ -55,7 +55,7 @@ MountCard& MakeMountCard(GameObject& object) {
   card.ribbon = frame.ribbon;
   card.nameLabel = frame.heading;
   GameObject& window = AddWindow(object, At({0, -130}, {400, 216}));
-  card.avatarImage = AddImage(window, {}, At({0, 4}, {216, 216}));
+  card.avatarImage = AddImage(window, {}, At({0, -2}, {240, 240}));
   card.HealthCardUIComp = AddHearts(object);
   AddStats(object, card);
   return card;

@@ -29,7 +29,7 @@ GameObject& AddScreen(SceneBuilder& scene, std::string_view backdrop) {
 }
 
 Text& AddTitle(GameObject& parent, std::string key) {
-  return AddLabel(parent, std::move(key), At(Anchor::kTop, {0, 52}, {540, 72}), Outlined(46));
+  return AddLabel(parent, std::move(key), At(Anchor::kTop, {0, 52}, {404, 68}), Outlined(44));
 }
 
 Tile AddTile(GameObject& parent, std::string name, std::string captionKey, const Place& place,
@@ -106,6 +106,7 @@ GameObject& AddOwnedMark(GameObject& card) {
 
 ExitDialog AddExitDialog(GameObject& parent) {
   const Dialog dialog = AddDialog(parent, "exit dialog", "exit.title", {620, 340});
+  dialog.root.Add<BringToFront>();
   AddLabel(dialog.panel, "exit.question", At({0, -34}, {520, 110}), Inked(34));
   return {
       dialog.root,

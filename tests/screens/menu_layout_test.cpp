@@ -1,0 +1,128 @@
+#include <cstdlib>
+
+#include "platform/graphics/display.h"
+#include "platform/storage/localisation.h"
+#include "platform/ui/button.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
+#include "support/menu_test.h"
+
+namespace ember {
+namespace {
+
+constexpr std::array kShapes{Vec2i{1024, 768}, Vec2i{1680, 720}, Vec2i{1280, 720}};
+
+// Walks through every screen. With EMBERHOOF_SHOTS naming a folder it leaves pictures there.
+class MenuLayout : public MenuTest {
+ protected:
+  void Inspect(const std::string& screen) {
+    SCOPED_TRACE(screen);
+    for (const Vec2i shape : kShapes) {
+      Use<Display>().size = shape;
+      ExpectButtonsOnDisplay();
+    }
+    for (const Language& language : kLanguages) {
+      Use<Localisation>().SetLanguage(language.code);
+      ExpectTextsFit();
+    }
+    if (const char* folder = std::getenv("EMBERHOOF_SHOTS")) TakePictures(folder, screen);
+    Use<Localisation>().SetLanguage(kEnglish);
+    EXPECT_THAT(log.Take(Log::Level::Error), testing::IsEmpty());
+  }
+
+ private:
+  static void ExpectButtonsOnDisplay() {
+    const Box display{Vec2{0}, Vec2{Use<Display>().size}};
+    for (const Ref<Button>& button : FindAllOfType<Button>()) {
+      GameObject& object = button->Object();
+      if (object.GetInParents<ScrollView>() || PlacementOf(object).tint.a <= 0) continue;
+      const Box bounds = object.Get<Rect>()->ScreenBounds();
+      EXPECT_EQ(bounds.Intersection(display), bounds) << object.Name();
+    }
+  }
+
+  // Hidden ones too, such as the hints.
+  static void ExpectTextsFit() {
+    for (const auto& root : Use<World>().Roots()) {
+      for (const Ref<Text>& text : root->GetAllInChildren<Text>()) {
+        EXPECT_FALSE(text->Overflows()) << text->Value();
+      }
+    }
+  }
+
+  void TakePictures(const std::string& folder, const std::string& screen) {
+    constexpr std::array kCodes{15, 30, kEnglish};
+    for (size_t i = 0; i < kShapes.size(); ++i) {
+      Use<Display>().size = kShapes[i];
+      Use<Localisation>().SetLanguage(kCodes[i]);
+      EXPECT_TRUE(Snapshotter().Take().SavePng(
+          fmt::format("{}/{}_{}.png", folder, kLanguages[LanguageIndex(kCodes[i])].tag, screen)));
+    }
+  }
+};
+
+TEST_F(MenuLayout, FirstStart) {
+  Enter(Scenes::FIRST_CHARACTER_SELECTION);
+  Inspect("first_rider");
+  Tap({"back"});
+  Inspect("exit");
+  Enter(Scenes::FIRST_MOUNT_SELECTION);
+  Inspect("first_mount");
+}
+
+TEST_F(MenuLayout, MainMenu) {
+  EquipPlayer(22);
+  GameData::SetPlayerName("WWWWWWWWWWWWWW");
+  GameData::SetCoins(123456);
+  RestartHoursLater(48);
+  Tap({"gift_0"});
+  Inspect("daily");
+  Tap({"close"});
+  GameData::SetRating(1850);
+  Inspect("menu");
+  Tap({"options"});
+  Inspect("options");
+  Tap({"language"});
+  Inspect("languages");
+  GameData::SetCurrentLevel(Level(5));
+  Enter(Scenes::MENU);
+  Tap({"no"});
+  Inspect("review");
+}
+
+TEST_F(MenuLayout, MapAndStable) {
+  CompleteLevels(12);
+  Tap({"play"});
+  game->Drag({1200, 680}, {100, 680});
+  game->Wait(0.5f);
+  Inspect("map");
+  for (const int id : {11, 22, 13}) EquipPlayer(id);
+  Tap({"back", "mounts", "fire_info"});
+  Inspect("stable");
+  Tap({"back", "riders"});
+  Inspect("riders");
+}
+
+TEST_F(MenuLayout, Shop) {
+  GameData::SetCoins(1000);
+  Tap({"shop"});
+  Inspect("shop");
+  Tap({"mounts", "buy", "next"});
+  Inspect("shop_mounts");
+  Tap({"back", "riders", "buy"});
+  Inspect("shop_riders");
+  Tap({"more_coins"});
+  Inspect("shop_currency");
+}
+
+TEST_F(MenuLayout, MatchSetup) {
+  Tap({"multiplayer"});
+  Inspect("kinds");
+  Tap({"friends"});
+  Inspect("styles");
+  Tap({"default", "with_friends"});
+  Inspect("room");
+}
+
+}  // namespace
+}  // namespace ember
