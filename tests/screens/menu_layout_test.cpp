@@ -30,6 +30,15 @@ class MenuLayout : public MenuTest {
     EXPECT_THAT(log.Take(Log::Level::Error), testing::IsEmpty());
   }
 
+  // Hidden ones too, such as the hints.
+  static void ExpectTextsFit() {
+    for (const auto& root : Use<World>().Roots()) {
+      for (const Ref<Text>& text : root->GetAllInChildren<Text>()) {
+        EXPECT_FALSE(text->Overflows()) << text->Value();
+      }
+    }
+  }
+
  private:
   static void ExpectButtonsOnDisplay() {
     const Box display{Vec2{0}, Vec2{Use<Display>().size}};
@@ -38,15 +47,6 @@ class MenuLayout : public MenuTest {
       if (object.GetInParents<ScrollView>() || PlacementOf(object).tint.a <= 0) continue;
       const Box bounds = object.Get<Rect>()->ScreenBounds();
       EXPECT_EQ(bounds.Intersection(display), bounds) << object.Name();
-    }
-  }
-
-  // Hidden ones too, such as the hints.
-  static void ExpectTextsFit() {
-    for (const auto& root : Use<World>().Roots()) {
-      for (const Ref<Text>& text : root->GetAllInChildren<Text>()) {
-        EXPECT_FALSE(text->Overflows()) << text->Value();
-      }
     }
   }
 
@@ -113,6 +113,21 @@ TEST_F(MenuLayout, Shop) {
   Inspect("shop_riders");
   Tap({"more_coins"});
   Inspect("shop_currency");
+}
+
+// A card keeps the name that it was dealt with, so each language needs its own visit.
+TEST_F(MenuLayout, EveryNameFitsItsCard) {
+  for (const auto& mount : ContentDictionary::Instance->mounts) EquipPlayer(mount->info->mountId);
+  for (const auto& rider : ContentDictionary::Instance->characters) {
+    rider->info->Settings().SetBought(true);
+  }
+  for (const Language& language : kLanguages) {
+    GameData::SetCurrentLanguage(language.code);
+    for (const std::string_view scene : {Scenes::MOUNT_SCREEN, Scenes::CHARACTER_SCREEN}) {
+      Enter(scene);
+      ExpectTextsFit();
+    }
+  }
 }
 
 TEST_F(MenuLayout, MatchSetup) {

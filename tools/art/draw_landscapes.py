@@ -158,6 +158,16 @@ def pond(x, y, rim, fill, shine):
     return put(path("M-80 0c0-40 60-46 96-36s76 10 64 44-64 28-92 26S-80 30-80 0z", fill, rim) + line("M-44-8h34M6 10h40", shine, 5), x, y)
 
 
+def cloud_bank():
+    """Three layers of billows that end in plain white at x = 0."""
+    art = ""
+    for edge, fill, outline in ((-150, "#c4dcf7", INK), (-88, "#e2effd", "#a9c6ec"), (-16, "#fff", "#c4dcf7")):
+        billows = [(edge + random.uniform(-14, 14), y, random.uniform(46, 66)) for y in range(-680, 700, 84)]
+        art += "".join(circle(*billow, fill, outline, 9) for billow in billows)
+        art += rect(edge, -640, 10 - edge, 1280, 0, fill) + "".join(circle(*billow, fill) for billow in billows)
+    return art
+
+
 def draw_map():
     stops = [tuple(stop) for stop in json.loads((ASSETS / "tuning/level_map.json").read_text())["stops"]]
     fir = pine("#2f7f86", "#fff")
@@ -179,8 +189,7 @@ def draw_map():
     for i, (style, (span, *look)) in enumerate(islands.items()):
         art = island(stops[10 * i:10 * i + 10], span, *look) + bridges.get(style, "")
         save(f"screens/map_{style}", f"{span[0] - 200} -420 {span[1] - span[0] + 280} 840", art)
-    puffs = [(x + random.uniform(-25, 25), y, random.uniform(1.3, 1.7)) for y in range(-520, 680, 75) for x in (-50, 70)]
-    save("screens/map_clouds", "-260 -640 260 1280", row(cloud(), *puffs))
+    save("screens/map_clouds", "-260 -640 260 1280", cloud_bank())
     save("screens/wave", "-36 -12 72 24", line("M-30 0q10 10 20 0 10 10 20 0 10 10 20 0", "#a8e8fb", 4))
 
 

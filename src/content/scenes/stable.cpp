@@ -3,7 +3,6 @@
 #include "content/ui/cards.h"
 #include "content/ui/pages.h"
 #include "screens/mounts/mount_screen.h"
-#include "screens/shop/character_menu.h"
 
 namespace ember {
 namespace {

@@ -14,8 +14,6 @@ constexpr float kUpgradeRowY = 146;
 
 GameObject& AddWindow(GameObject& card, const Place& place) {
   GameObject& window = AddPlate(card, place, "sky");
-  // The ribbon hangs over the window's top.
-  card.Find("label")->Parent()->Add<BringToFront>();
   AddScenery(window, "default");
   return window;
 }
@@ -55,7 +53,7 @@ MountCard& MakeMountCard(GameObject& object) {
   card.ribbon = frame.ribbon;
   card.nameLabel = frame.heading;
   GameObject& window = AddWindow(object, At({0, -130}, {400, 216}));
-  card.avatarImage = AddImage(window, {}, At({0, -2}, {240, 240}));
+  card.avatarImage = AddImage(window, {}, At({0, 2}, {222, 222}));
   card.HealthCardUIComp = AddHearts(object);
   AddStats(object, card);
   return card;

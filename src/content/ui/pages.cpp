@@ -29,7 +29,8 @@ GameObject& AddScreen(SceneBuilder& scene, std::string_view backdrop) {
 }
 
 Text& AddTitle(GameObject& parent, std::string key) {
-  return AddLabel(parent, std::move(key), At(Anchor::kTop, {0, 52}, {404, 68}), Outlined(44));
+  GameObject& plate = AddPlate(parent, At(Anchor::kTop, {0, 54}, {392, 70}));
+  return AddLabel(plate, std::move(key), At({0, 0}, {360, 60}), Outlined(40));
 }
 
 Tile AddTile(GameObject& parent, std::string name, std::string captionKey, const Place& place,
@@ -94,7 +95,9 @@ CardFrame MakeCard(GameObject& card, std::string_view look) {
   AddFigure(card, "ui/card");
   auto& borders = card.Add<Image>(Sprite(fmt::format("ui/panels#{}", look)));
   Text& heading = AddRibbon(card, {}, At(Anchor::kTop, {0, 4}, {440, 82}), look);
-  return {borders, *heading.Object().Parent()->Get<Image>(), heading};
+  GameObject& ribbon = *heading.Object().Parent();
+  ribbon.Add<BringToFront>();
+  return {borders, *ribbon.Get<Image>(), heading};
 }
 
 GameObject& AddOwnedMark(GameObject& card) {
