@@ -1,7 +1,9 @@
 #include "playtest/commands.h"
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "playtest/autoplay/autoplay.h"
 #include "playtest/monkey.h"
 #include "playtest/short_cuts.h"
 
@@ -46,12 +48,15 @@ Key KeyNamed(const std::string& name) {
   return found->second;
 }
 
-}  // namespace
+Json ToJson(const AutoplayTally& tally) {
+  return {{"hearts_lost", tally.heartsLost},
+          {"revives", tally.revives},
+          {"coins_found", tally.coinsFound},
+          {"seconds", RoundToInt(tally.seconds)}};
+}
 
-void RunCommand(Driver& driver, std::string_view line) {
+void RunPlainCommand(Driver& driver, const std::string& command, Words& words) {
   constexpr float kDefaultPatience = 10;
-  Words words(line);
-  const auto command = words.Next<std::string>();
   if (command == "state") return;
   if (command == "wait") return driver.Wait(words.Next<float>());
   if (command == "tap") return driver.Tap(words.Rest());
@@ -83,6 +88,16 @@ void RunCommand(Driver& driver, std::string_view line) {
     return;
   }
   throw CommandFailed("there is no command " + command);
+}
+
+}  // namespace
+
+Json RunCommand(Driver& driver, std::string_view line) {
+  Words words(line);
+  const auto command = words.Next<std::string>();
+  if (command == "autoplay") return {{"autoplay", ToJson(Autoplay(driver, words.Next<float>()))}};
+  RunPlainCommand(driver, command, words);
+  return Json::object();
 }
 
 }  // namespace ember

@@ -15,7 +15,7 @@ namespace {
 bool Answer(Driver& driver, const std::string& line) {
   Json answer{{"ok", true}};
   try {
-    RunCommand(driver, line);
+    answer.update(RunCommand(driver, line));
   } catch (const CommandFailed& failure) {
     answer = {{"ok", false}, {"why", failure.what()}};
   }

@@ -21,6 +21,7 @@ class MovementController final : public Component {
   void Stop() { _endPoint = Position(); }
   Vec3 CalcEndPosition(ViewDirection direction, float distance) const;
 
+  ViewDirection Direction() const { return _direction; }
   bool IsMoving() const { return _isMoving; }
   void SetIsMoving(bool moving);
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "playtest/autoplay/errands.h"
+#include "playtest/autoplay/eyes.h"
+#include "playtest/autoplay/footwork.h"
+#include "playtest/autoplay/hands.h"
+
+namespace ember::autoplay {
+
+// Rides one character through one level or match.
+class Pilot {
+ public:
+  explicit Pilot(Hands& hands) : _hands(hands) {}
+
+  // Once a frame. It thinks in the middle of each cell and ten times a second.
+  void Ride(const CharacterControl& player);
+
+ private:
+  void Think(const Field& field);
+  Cell ChooseBetweenCells(const Field& field, const Forecast& forecast,
+                          const Footwork& footwork) const;
+  std::optional<Move> TryBomb(const Field& field, const Forecast& forecast, const Leg& leg,
+                              const Move& without) const;
+  bool IsWorthABomb(const Field& field, const Forecast& before, const Forecast& after,
+                    const Leg& leg) const;
+  float Urge() const;
+  bool IsInMiddleOf(Cell cell, Vec2 place) const;
+
+  Hands& _hands;
+  Eyes _eyes;
+  Errands _errands;
+  std::optional<Cell> _next;  // The cell that it is stepping to.
+  float _speed = 0;
+  float _thoughtAt = -kNever;
+  float _bombedAt = -kNever;
+};
+
+}  // namespace ember::autoplay
