@@ -19,8 +19,6 @@ struct Slices {
            target.y} {}
 
   float Map(size_t slice, float value) const {
-    // Exactly where the next slice begins, or rounding could open a seam between the two.
-    if (value >= from[slice + 1]) return to[slice + 1];
     return Lerp(to[slice], to[slice + 1], (value - from[slice]) / (from[slice + 1] - from[slice]));
   }
 
@@ -91,6 +89,10 @@ void Painter::DrawSpriteIn(const Sprite& sprite, const Box& box, const Color& co
       const auto place = [&](Vec2 point) { return Vec2{xs.Map(x, point.x), ys.Map(y, point.y)}; };
       Add(region.texture, {uv(part.min), uv(part.max)}, _placement.toScreen,
           {place(part.min), place(part.max)}, color);
+      // Slices meet on whole pixels, or the software renderer leaves a seam between them.
+      if (region.texture && borders != Vec2{0}) {
+        for (Vec2& corner : _quads.back().corners) corner = glm::round(corner);
+      }
     }
   }
 }
