@@ -1,5 +1,6 @@
 #include "support/campaign_test.h"
 
+#include "level_play/field/level_exit.h"
 #include "level_play/field/rewards.h"
 #include "platform/services/rewarded_video.h"
 #include "platform/video/video_player.h"
@@ -9,6 +10,9 @@ namespace ember {
 namespace {
 
 TEST_F(CampaignTest, FromTheFirstStartToAVictoryThatSurvivesARestart) {
+  // A first start once more, for the real first level with its tutorial.
+  options.dataFolder /= "fresh";
+  Restart();
   for (const char* button : {"rider_1", "confirm", "confirm", "play", "level_1", "play"})
     game->Tap(button);
   game->Until(Scenes::LEVEL);
@@ -17,9 +21,13 @@ TEST_F(CampaignTest, FromTheFirstStartToAVictoryThatSurvivesARestart) {
   EXPECT_TRUE(CanTap("joystick"));
   EXPECT_FALSE(CanTap("left"));
 
-  const int coins = GameData::Coins() + LevelReward::Current()->TotalCoins();
-  game->Wait(1);
-  Win();
+  const int coinsAtFirst = GameData::Coins();
+  // Finding the way there is the level's own test.
+  Player().SetPosition(FindOfType<LevelExit>()->Position());
+  ShortenLevels();
+  ASSERT_TRUE(game->RunUntil(GameData::Pause, 3));
+  const int coins = GameData::Coins();
+  EXPECT_GT(coins, coinsAtFirst);
   EXPECT_TRUE(Shows("Victory!"));
   EXPECT_FALSE(CanTap("again"));
   game->Tap("continue");

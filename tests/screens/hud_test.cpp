@@ -1,5 +1,6 @@
 #include "content/hud/hud.h"
 
+#include "platform/ui/rect.h"
 #include "screens/hud/potions_shop.h"
 #include "screens/online_play.h"
 #include "support/campaign_test.h"
@@ -47,6 +48,19 @@ TEST_F(HudTest, ThePauseMenuStopsTheFieldAndSwitchesTheSound) {
   game->Tap("resume");
   game->Wait(3.2f);
   EXPECT_EQ(Hearts(), 2);
+}
+
+TEST_F(HudTest, EitherControlSchemeRidesToTheExitByTouch) {
+  for (const InputType scheme : {InputType::Arrows, InputType::Joystick}) {
+    Play("2");
+    GameData::SetInputType(scheme);
+    const auto control = Driver::FindPressable(scheme == InputType::Arrows ? "right" : "joystick");
+    const Box area = control->Get<Rect>()->ScreenBounds();
+    const Vec2 thumb{area.max.x - 10, area.Centre().y};
+    Use<Input>().Push(PointerEvent{PointerEvent::Phase::Down, thumb});
+    EXPECT_TRUE(game->RunUntil([] { return CanTap("continue"); }, 4));
+    Use<Input>().Push(PointerEvent{PointerEvent::Phase::Up, thumb});
+  }
 }
 
 TEST_F(HudTest, LeavingAShopForTheCoinsPageEndsThePause) {

@@ -9,6 +9,7 @@ void CampaignTest::ShortenLevels() {
   const LevelContentData corridor{.map = LevelTest::MapOf({"######", "#P..X#", "######"})};
   for (const Ref<LevelInfo>& level : ContentDictionary::Instance->levels) {
     level->contentSource->text = corridor.ToText();
+    level->BubblesResource.clear();
   }
 }
 

@@ -8,7 +8,7 @@
 
 namespace ember {
 
-// A journey on which every level is one short corridor, whatever the real maps are like.
+// A journey on which every level is one short corridor without hints, whatever the real ones are.
 class CampaignTest : public JourneyTest {
  protected:
   CampaignTest() { ShortenLevels(); }

@@ -122,7 +122,7 @@ void BuildControlsTutorial(GameObject& object) {
   OnClick(AddScheme(panel, "arrows", -180, DrawArrows), tutorial, &Tutorial::SelectArrows);
   OnClick(AddScheme(panel, "joystick", 180, DrawJoystick), tutorial, &Tutorial::SelectJoystick);
   AddLabel(panel, "tutorial.choose", At({0, -228}, {700, 40}), Inked(28));
-  AddLabel(panel, "tutorial.keys", At({0, 146}, {700, 56}), Inked(23));
+  AddLabel(panel, "tutorial.keys", At({0, 146}, {720, 36}), Inked(23));
   OnClick(AddButton(panel, "how_to_play", {Hue::Orange, "video", "tutorial.video"},
                     At({0, 228}, {420, 84})),
           tutorial, &Tutorial::CloseTutorial);

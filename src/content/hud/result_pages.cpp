@@ -81,7 +81,7 @@ GameObject& AddDefeatPage(Screen& screen) {
   GameObject& page = Hidden(AddBox(screen.Object(), "defeat"));
   GameObject& panel = AddResultPanel(page, "result.defeat", "red");
   AddFigure(AddBox(panel, "heart", At({-176, -96}, {0, 0})), "hud/heartbreak");
-  AddLabel(panel, "result.second_chance", At({84, -102}, {370, 110}), Inked(28));
+  AddLabel(panel, "result.second_chance", At({96, -102}, {340, 110}), Inked(28));
 
   GameObject& offers = AddPlate(panel, At({0, 54}, {544, 164}), "inset");
   const auto at = [](float x) { return At({x, 28}, {252, 88}); };
