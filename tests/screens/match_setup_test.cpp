@@ -36,6 +36,7 @@ class MatchSetup : public MenuTest {
 };
 
 TEST_F(MatchSetup, TheKindAndStyleReachTheSearchAndGoingBackLeavesIt) {
+  GameData::SetPrevScene(Scenes::LEVEL_SELECTION);
   Tap({"multiplayer", "rating", "iceland", "play"});
   EXPECT_EQ(GameData::GameType(), GameTypes::Rating);
   EXPECT_EQ(*LevelSkinSelectionController::MultiplayerLevelTier, 1);

@@ -91,14 +91,17 @@ TEST_F(MenuLayout, MainMenu) {
 }
 
 TEST_F(MenuLayout, MapAndStable) {
-  CompleteLevels(12);
+  CompleteLevels(24);
   Tap({"play"});
-  game->Drag({1200, 680}, {100, 680});
+  for (int i = 0; i < 3; ++i) game->Drag({1200, 680}, {100, 680});
   game->Wait(0.5f);
   Inspect("map");
   for (const int id : {11, 22, 13}) EquipPlayer(id);
   Tap({"back", "mounts", "fire_info"});
   Inspect("stable");
+  GameData::SetCoins(5000);
+  Tap({"upgrade"});
+  Inspect("upgrade");
   Tap({"back", "riders"});
   Inspect("riders");
 }

@@ -10,7 +10,13 @@ namespace {
 constexpr float kLongestTurnedEdge = 512;
 constexpr int kMostPieces = 64;
 
-void AddTriangles(const Quad& quad, std::vector<SDL_Vertex>& vertices) {
+// It also rounds a copy's place and size separately, which opens seams between neighbours.
+bool NeedsWholePixels(SDL_Renderer& renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+void AddTriangles(const Quad& quad, bool wholePixels, std::vector<SDL_Vertex>& vertices) {
   const Vec2 across = quad.corners[1] - quad.corners[0];
   const Vec2 down = quad.corners[3] - quad.corners[0];
   const bool upright = across.x > 0 && across.y == 0 && down.y > 0 && down.x == 0;
@@ -22,7 +28,8 @@ void AddTriangles(const Quad& quad, std::vector<SDL_Vertex>& vertices) {
   for (int piece = 0; piece < pieces.x * pieces.y; ++piece) {
     for (const Vec2i corner : {Vec2i{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}) {
       const Vec2 share = Vec2{Vec2i{piece % pieces.x, piece / pieces.x} + corner} / Vec2{pieces};
-      const Vec2 at = quad.corners[0] + across * share.x + down * share.y;
+      Vec2 at = quad.corners[0] + across * share.x + down * share.y;
+      if (upright && wholePixels) at = glm::round(at);
       const Vec2 uv = glm::mix(quad.uv.min, quad.uv.max, share);
       vertices.push_back(
           {{at.x, at.y}, {quad.color.r, quad.color.g, quad.color.b, quad.color.a}, {uv.x, uv.y}});
@@ -65,7 +72,8 @@ int Renderer::DrawFrame() {
 
 void Renderer::DrawBatch(std::span<const Quad> quads) {
   _vertices.clear();
-  for (const Quad& quad : quads) AddTriangles(quad, _vertices);
+  const bool wholePixels = NeedsWholePixels(_target);
+  for (const Quad& quad : quads) AddTriangles(quad, wholePixels, _vertices);
   const Box& clip = quads.front().clip;
   const SDL_Rect pixels{RoundToInt(clip.min.x), RoundToInt(clip.min.y), RoundToInt(clip.Size().x),
                         RoundToInt(clip.Size().y)};

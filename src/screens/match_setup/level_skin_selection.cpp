@@ -20,6 +20,8 @@ void SetChildrenActive(const GameObject& object, bool active) {
 void LevelSkinSelectionController::SelectSkin(int levelTier) {
   MultiplayerLevelTier = levelTier;
   MountScreenController::SelectMountOption = false;
+  // Or the way back would be the one left over from the last campaign level.
+  GameData::SetPrevScene({});
   LoadingScreen::LoadScene(Scenes::MOUNT_SCREEN, true);
 }
 
