@@ -5,6 +5,7 @@
 
 #include "playtest/autoplay/autoplay.h"
 #include "playtest/monkey.h"
+#include "playtest/overview.h"
 #include "playtest/short_cuts.h"
 
 namespace ember {
@@ -82,9 +83,10 @@ void RunPlainCommand(Driver& driver, const std::string& command, Words& words) {
     const int mount = words.Next<int>(0);
     return command == "level" ? EnterLevel(driver, name, mount) : EnterMapFile(driver, name, mount);
   }
-  if (command == "shot") {
+  if (command == "shot" || command == "overview") {
     const std::string file = words.Rest();
-    if (!driver.Snapshot().SavePng(file)) throw CommandFailed("cannot write " + file);
+    const Picture picture = command == "shot" ? driver.Snapshot() : TakeOverview(driver);
+    if (!picture.SavePng(file)) throw CommandFailed("cannot write " + file);
     return;
   }
   throw CommandFailed("there is no command " + command);

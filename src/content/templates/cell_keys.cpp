@@ -10,6 +10,7 @@ namespace ember {
 
 std::vector<LevelDictionaryItem> CellKeys(const std::string& style) {
   std::vector<LevelDictionaryItem> items{
+      {"the land outside", "-", {}},
       {"outer wall", "0", WallTemplate(style, "outer_wall")},
       {"inner wall", "1", WallTemplate(style, "wall")},
       {"open ground", "2", {"ground", [](GameObject&) {}}},
