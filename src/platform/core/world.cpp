@@ -132,6 +132,7 @@ void World::RunSceneLoad() {
 
   DestroyRoots(false);
   _activeScene = name;
+  Log::Debug("Entered scene '{}'", name);
   try {
     Populate(scene->second);
     SceneLoaded.Raise(name);

@@ -10,6 +10,17 @@ namespace {
 // In the order of `Key`.
 constexpr std::array kDirections{Controls::kUp, Controls::kDown, Controls::kLeft, Controls::kRight};
 
+using Phase = PointerEvent::Phase;
+
+bool Is(const InputEvent& event, Phase phase) {
+  const auto* pointer = std::get_if<PointerEvent>(&event);
+  return pointer && pointer->phase == phase;
+}
+
+bool NeedsAnswer(const InputEvent& event) {
+  return !Is(event, Phase::Down) && !Is(event, Phase::Move);
+}
+
 }  // namespace
 
 bool Input::Held(std::string_view button) const {
@@ -37,7 +48,11 @@ void Input::BeginFrame() {
     // No step runs during a pause; what happened in it must not surface afterwards.
     if (Time::Scale() == 0) button.step = {};
   }
-  _events = std::exchange(_queued, {});
+  // After a stall, a press waits until the game has answered what was typed or tapped before it.
+  const auto next = std::find_if(std::ranges::find_if(_queued, NeedsAnswer), _queued.end(),
+                                 [](const auto& event) { return Is(event, Phase::Down); });
+  _events.assign(_queued.begin(), next);
+  _queued.erase(_queued.begin(), next);
   for (const InputEvent& event : _events) {
     if (const auto* key = std::get_if<KeyEvent>(&event)) Handle(*key);
     if (const auto* pointer = std::get_if<PointerEvent>(&event)) Handle(*pointer);
@@ -68,7 +83,6 @@ void Input::Handle(const KeyEvent& event) {
 }
 
 void Input::Handle(const PointerEvent& event) {
-  using Phase = PointerEvent::Phase;
   if (event.phase == Phase::Down) {
     if (_fingers.empty()) {
       _firstFinger = event.id;
