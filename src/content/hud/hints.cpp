@@ -49,6 +49,11 @@ constexpr auto kHints = std::to_array<Hint>({
     {38, "golem", "", "enemies/golem", 0.3f},
     {40, "captive", "", "captives/lamb"},
     {41, "escort", "", "captives/reward_zone", 0.5f},
+    {50, "shutters", "", "enemies/shooter"},
+    {51, "scout", "", "captives/lamb"},
+    {52, "refuge", "", "enemies/golem", 0.3f},
+    {53, "twins", "", "captives/lamb"},
+    {54, "cages", "tiles/default#switch_up"},
 });
 
 void BuildSpeechBubble(GameObject& object, const Hint& hint) {
