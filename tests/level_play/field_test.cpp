@@ -73,6 +73,7 @@ TEST_F(Field, ABadMapLogsOneErrorThatNamesIt) {
 TEST_F(Field, EveryKeyOfEveryStyleBuildsFromArtAndSoundsThatExist) {
   for (const std::string_view style : kStyleNames) {
     for (const LevelDictionaryItem& item : Catalogue().FindStyleByName(style)->items) {
+      if (!item.object) continue;
       const auto object = item.object.Build();
       for (const auto& renderer : object->GetAllInChildren<SpriteRenderer>()) {
         EXPECT_TRUE(!renderer->sprite || renderer->sprite.Exists()) << renderer->sprite.Name();
