@@ -8,6 +8,11 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
                     -ffp-contract=off)
 
+# g++ 12 optimising warns falsely inside libstdc++'s own strings, moved through optionals and variants.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options("$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-maybe-uninitialized;-Wno-stringop-overread;-Wno-stringop-overflow;-Wno-restrict>")
+endif()
+
 if(EMBERHOOF_SANITIZE)
   add_compile_options(-fsanitize=${EMBERHOOF_SANITIZE} -fno-sanitize-recover=all
                       -fno-omit-frame-pointer)
