@@ -11,9 +11,9 @@ void BotMovementControl::MakeMove() {
   Speed = _slowDown.Apply(consts.BaseSpeedMultiplayer + stat * consts.SpeedPerStatMultiplayer);
   EnemyMovementControl::MakeMove();
 
-  if (!ReachTarget() || Targets.empty()) return;
-  TargetPos = TakeWaypoint();
-  Direction = ExtUtils::VectorToViewDirection(ExtUtils::SnapToGrid(TargetPos) - Position());
+  // The next leg keeps to one axis too: heading straight for a waypoint from a leg that ended
+  // between cells would cut the corner of a wall.
+  if (ReachTarget() && !Targets.empty()) SetTarget(TakeWaypoint());
 }
 
 void BotMovementControl::SetTarget(const Vec3& position) {
