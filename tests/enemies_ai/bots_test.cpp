@@ -4,6 +4,8 @@
 
 #include "enemies_ai/bots/bot_body.h"
 #include "enemies_ai/bots/bot_control.h"
+#include "enemies_ai/bots/bot_sensors.h"
+#include "enemies_ai/bots/scoring_table.h"
 #include "enemies_ai/gait.h"
 #include "game_state/catalogue/level_map.h"
 #include "game_state/tags.h"
@@ -32,6 +34,101 @@ class BotsMatch : public LevelTest {
   }
   static int Blocks() { return static_cast<int>(FindAllWithTag(Tags::BLOCK_DESTRUCTABLE).size()); }
 };
+
+using enum BotControl::Inputs;
+using Action = BotControl::Actions;
+
+struct Choice {
+  std::vector<BotControl::Inputs> inputs;  // The true ones.
+  Action chosen;
+};
+
+TEST(BotScoring, PicksTheBestSumAndTheFirstOfEquals) {
+  const std::vector<BotControl::Inputs> chasing{CanMove, CanReachTarget, HasBombs, CanSetupBomb,
+                                                CanLeaveFireline};
+  const auto with = [&](std::vector<BotControl::Inputs> more) {
+    more.insert(more.end(), chasing.begin(), chasing.end());
+    return more;
+  };
+  const Choice choices[] = {
+      {{CanMove}, Action::MoveToClosestDestructableBlock},
+      {chasing, Action::MoveToPlayer},
+      {with({PlayerClose, DestructableBlockClose}), Action::SetupBomb},
+      {with({PlayerClose}), Action::MoveToPlayer},
+      {{CanMove, HasBombs, CanSetupBomb, CanLeaveFireline, PlayerClose}, Action::SetupBomb},
+      {with({PlayerClose, DestructableBlockClose, BombOnCooldown}), Action::MoveToPlayer},
+      {{CanMove, OnFireline, CanReachBonus}, Action::MoveAwayFromBomb},
+      {{CanMove, CanReachBonus}, Action::PickUpBonus},
+      {{CanReachTarget}, Action::Idle},
+  };
+  UtilityBasedAI brain = BotScoringTable();
+  for (const Choice& choice : choices) {
+    std::array<float, static_cast<size_t>(BotControl::Inputs::Count)> values{};
+    for (const auto input : choice.inputs) values[static_cast<size_t>(input)] = 1;
+    EXPECT_EQ(brain.Compute(values), static_cast<int>(choice.chosen))
+        << fmt::format("{}", fmt::join(brain.DebugVals(), "; "));
+  }
+  EXPECT_EQ(UtilityBasedAI(0, 0).Compute({}), -1);
+}
+
+// A bot walled in beside the player, where it has nothing to do but stand.
+class PennedBot : public BotsMatch {
+ protected:
+  void SetUp() override {
+    match = &PlayMatch({"#####", "#P#P#", "#####"}, PlayMode::WithBots, 2);
+    bot = FindAllOfType<BotControl>().front();
+  }
+
+  FakeMatch* match = nullptr;
+  Ref<BotControl> bot;
+};
+
+TEST_F(PennedBot, LaysABombAHalfSecondAtMostAndGetsItBackWhenItExplodes) {
+  EXPECT_EQ(bot->CurrAction, Action::Idle);
+  BotBombControl& bombs = *bot->BombComp;
+  bombs.SetupBomb();
+  Wait(0.3f);
+  bombs.SetupBomb();
+  EXPECT_EQ(CellsOf(Tags::BOMB).size(), 1);
+  EXPECT_EQ(bot->CurrentBombs(), 0);
+  Wait(0.3f);
+  bombs.SetupBomb();
+  EXPECT_TRUE(bombs.BombOnCooldown());
+  Wait(0.6f);
+  bombs.SetupBomb();
+  EXPECT_EQ(CellsOf(Tags::BOMB).size(), 1);
+  Wait(2.5f);
+  EXPECT_THAT(CellsOf(Tags::BOMB), testing::IsEmpty());
+  EXPECT_EQ(bot->CurrentBombs(), 1);
+  EXPECT_EQ(bot->health->CurrentHealth, 2);
+  EXPECT_EQ(match->kills, 0);
+}
+
+TEST_F(PennedBot, OnlyTheLocalPlayersLastHitCountsAKill) {
+  for (const int source : {1, -2, 1}) {
+    Wait(1.1f);
+    bot->health->Damage(1, source);
+  }
+  EXPECT_TRUE(bot->IsDead());
+  EXPECT_EQ(match->kills, 1);
+  Wait(2.1f);
+  EXPECT_FALSE(bot);
+}
+
+TEST_F(PennedBot, StillSeesTheFireWhenItsTargetIsGone) {
+  BotScensors& sensors = *bot->Sensors;
+  GameObject& decoy = Instantiate({"decoy", [](GameObject&) {}}, Player().Position());
+  sensors.Target = decoy;
+  sensors.CanReachTarget = sensors.PlayerClose = true;
+  Destroy(decoy);
+  PutBomb({1, 3}, 1, 2);
+  Wait(0.3f);
+  sensors.ForceUpdate(0.1f);
+  EXPECT_FALSE(sensors.CanReachTarget);
+  EXPECT_FALSE(sensors.PlayerClose);
+  EXPECT_TRUE(sensors.OnFireline);
+  EXPECT_FALSE(sensors.CanSetupBomb);
+}
 
 struct Outcome {
   int botsAt30 = 0;
