@@ -3,6 +3,7 @@
 #include "content/hud/level_screens.h"
 #include "content/scenes/scene_registry.h"
 #include "game_state/startup/scenes.h"
+#include "online/friends/server_online_play.h"
 #include "online/online_settings.h"
 #include "platform/app/platform.h"
 #include "platform/audio/audio.h"
@@ -12,7 +13,6 @@
 #include "platform/storage/config.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
-#include "screens/online_play.h"
 
 namespace ember {
 
@@ -26,7 +26,7 @@ void BootGame(Engine& engine, const GameSettings& settings) {
   engine.Emplace<UrlOpener>(settings.opensLinks);
   engine.Provide<RewardedVideo>(std::make_unique<ClipRewardedVideo>(RewardClipTemplate()));
   ProvideOnlineServices(engine);
-  engine.Provide<OnlinePlay>(std::make_unique<OfflinePlay>());
+  engine.Provide<OnlinePlay>(std::make_unique<ServerOnlinePlay>());
   // Last, so that its commit takes in all that the frame wrote.
   engine.Emplace<Preferences>(folder / "save.db");
 

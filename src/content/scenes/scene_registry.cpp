@@ -1,5 +1,6 @@
 #include "content/scenes/scene_registry.h"
 
+#include "content/online_object.h"
 #include "content/scenes/level_scene.h"
 #include "content/scenes/menu_scenes.h"
 #include "content/scenes/startup_scenes.h"
@@ -19,6 +20,7 @@ void RegisterScenes(World& world, const GameSettings& settings) {
   world.RegisterScene(Scenes::SHOP, BuildShopScene);
   world.RegisterScene(Scenes::LEVEL_SKIN_SELECTION, BuildMatchSetupScene);
   world.RegisterScene(Scenes::LEVEL, BuildLevelScene);
+  world.RegisterScene(Scenes::WAITING_PLAYERS, BuildWaitingPlayersScene);
 }
 
 }  // namespace ember

@@ -2,6 +2,7 @@
 
 #include "content/catalogue/catalogue.h"
 #include "content/hud/level_screens.h"
+#include "content/online_object.h"
 #include "content/tuning.h"
 #include "content/ui/badges.h"
 #include "game_state/grid/consts.h"
@@ -80,6 +81,7 @@ SceneFunction FirstScene(const GameSettings& settings) {
     AddMusic(scene.Add("music"));
     AddRanks(scene);
     AddLevelScreensState(scene);
+    AddOnlineObject(scene);
   };
 }
 

@@ -1,0 +1,211 @@
+#include "content/hud/online_overlays.h"
+
+#include "content/ui/widgets.h"
+#include "online/friends/multiplayer_listener.h"
+#include "online/friends/server_online_play.h"
+#include "online/matchmaking/connection_checker.h"
+#include "platform/storage/localisation.h"
+
+namespace ember {
+namespace {
+
+constexpr size_t kRows = 5;
+constexpr float kRowHeight = 76;
+constexpr float kFirstRow = -150;
+
+float RowY(size_t index) { return kFirstRow + static_cast<float>(index) * kRowHeight; }
+
+// One row of a list on a dialog: a plate with a text, and perhaps a button at its right end.
+struct Row {
+  GameObject& plate;
+  Text& text;
+  Text& value;
+  Ref<Button> action;
+};
+
+Row AddRow(GameObject& panel, size_t index, std::string_view actionName = {},
+           const Face& actionFace = {}) {
+  GameObject& plate = Hidden(AddPlate(panel, At({0, RowY(index)}, {620, 66}), "inset"));
+  Text& text = AddText(plate, "", At({-60, 0}, {460, 52}), Inked(28, Anchor::kLeft));
+  Text& value = AddText(plate, "", At({236, 0}, {120, 52}), Inked(28, Anchor::kRight));
+  Row row{plate, text, value, {}};
+  if (!actionName.empty()) {
+    row.action = AddButton(plate, fmt::format("{}_{}", actionName, index), actionFace,
+                           At({222, 0}, {150, 60}));
+  }
+  return row;
+}
+
+// Keeps the screen that the games service says is open on show, with its lists up to date.
+class GamesServiceScreens final : public Component {
+ public:
+  Ref<GameObject> waitingRoom, inbox, leaderboard;
+  Ref<Text> seats, leaderboardNote, inboxNote;
+  std::vector<Row> members, invitable, invitations, scores;
+
+ private:
+  void Update() override {
+    GamesService& service = Use<GamesService>();
+    const GamesService::Screen open = service.OpenScreen();
+    Show(waitingRoom, open == GamesService::Screen::WaitingRoom);
+    Show(inbox, open == GamesService::Screen::Inbox);
+    Show(leaderboard, open == GamesService::Screen::Leaderboard);
+    if (open == GamesService::Screen::WaitingRoom) FillWaitingRoom(service);
+    if (open == GamesService::Screen::Inbox) FillInbox(service);
+    if (open == GamesService::Screen::Leaderboard) FillLeaderboard(service);
+  }
+
+  static void Show(const Ref<GameObject>& page, bool shown) {
+    if (page && page->ActiveSelf() != shown) page->SetActive(shown);
+  }
+
+  static void Fill(Row& row, std::string text, std::string value = {}) {
+    row.plate.SetActive(true);
+    row.text.SetValue(std::move(text));
+    row.value.SetValue(std::move(value));
+  }
+
+  static std::string NameOf(const games::Participant& who) {
+    return who.DisplayName.empty() ? Use<Localisation>().Get("online.no_name") : who.DisplayName;
+  }
+
+  void FillWaitingRoom(GamesService& service) {
+    const auto& room = service.CurrentRoom();
+    const std::vector<games::Participant> others = service.InvitablePlayers();
+    size_t used = 0;
+    if (room) {
+      seats->SetValue(fmt::format("{} / {}", room->Members.size(), room->Seats));
+      for (const auto& member : room->Members) {
+        if (used < members.size()) Fill(members[used++], NameOf(member), "✓");
+      }
+      for (const auto& invited : room->Invited) {
+        if (used < members.size()) Fill(members[used++], NameOf(invited), "…");
+      }
+    } else {
+      seats->SetKey("online.waiting");
+    }
+    for (size_t i = used; i < members.size(); ++i) members[i].plate.SetActive(false);
+    // The players to invite fill the rows that the room leaves free.
+    for (size_t i = 0; i < invitable.size(); ++i) {
+      const bool shown = i < others.size() && used + i < kRows;
+      invitable[i].plate.SetActive(shown);
+      if (!shown) continue;
+      invitable[i].text.SetValue(NameOf(others[i]));
+      invitable[i].plate.Get<Rect>()->position.y = RowY(used + i);
+      invitable[i].action->Clicked.Unsubscribe(*this);
+      const std::string id = others[i].Id;
+      invitable[i].action->Clicked.Subscribe(*this, [id] { Use<GamesService>().Invite(id); });
+    }
+  }
+
+  void FillInbox(GamesService& service) {
+    const auto& all = service.Invitations();
+    inboxNote->Object().SetActive(all.empty());
+    for (size_t i = 0; i < invitations.size(); ++i) {
+      invitations[i].plate.SetActive(i < all.size());
+      if (i >= all.size()) continue;
+      invitations[i].text.SetValue(NameOf(all[i].Inviter));
+      invitations[i].action->Clicked.Unsubscribe(*this);
+      const std::string id = all[i].Id;
+      invitations[i].action->Clicked.Subscribe(*this,
+                                               [id] { Use<GamesService>().ChooseFromInbox(id); });
+    }
+  }
+
+  void FillLeaderboard(GamesService& service) {
+    const auto state = service.LeaderboardState();
+    const auto& all = service.Leaderboard();
+    leaderboardNote->Object().SetActive(state != GamesService::Loading::Done || all.empty());
+    leaderboardNote->SetKey(state == GamesService::Loading::UnderWay ? "online.loading"
+                            : state == GamesService::Loading::Failed
+                                ? "online.unavailable.leaderboard"
+                                : "online.leaderboard.empty");
+    for (size_t i = 0; i < scores.size(); ++i) {
+      const bool shown = state == GamesService::Loading::Done && i < all.size();
+      scores[i].plate.SetActive(shown);
+      if (shown) {
+        Fill(scores[i], fmt::format("{}. {}", all[i].Rank, NameOf(all[i].Player)),
+             std::to_string(all[i].Value));
+      }
+    }
+  }
+};
+
+Dialog AddServiceDialog(GameObject& canvas, std::string name, std::string title) {
+  const Dialog dialog = AddDialog(canvas, std::move(name), std::move(title), {760, 600}, "blue");
+  OnClick(PressOnBackKey(AddCloseButton(dialog.panel)), [] { Use<GamesService>().CloseScreen(); });
+  return dialog;
+}
+
+}  // namespace
+
+void AddNoConnectionScreen(GameObject& canvas, ConnectionChecker& checker) {
+  const Dialog dialog =
+      AddDialog(canvas, "no connection", "online.no_connection.title", {700, 440}, "grey");
+  checker.NoConnectionScreen = dialog.root;
+  AddMotion(AddIcon(dialog.panel, "globe", At({0, -90}, {110, 110})).Object(), "pulse");
+  AddLabel(dialog.panel, "online.no_connection.text", At({0, 20}, {600, 100}), Inked(30));
+  Button& menu = AddButton(dialog.panel, "no_connection_menu",
+                           {Hue::Blue, "home", "online.to_menu"}, At({0, 140}, {320, 88}));
+  OnClick(PressOnBackKey(menu), [] { NoConnScreenController::GoToMenu(); });
+}
+
+void AddInvitationPopup(GameObject& canvas, GooglePlayMultiplayerListener& listener) {
+  const Dialog dialog = AddDialog(canvas, "invitation", "online.invitation.title", {700, 440});
+  auto& popup = dialog.root.Add<InvintationPopup>();
+  listener.InvintationPopup = dialog.root;
+  popup.InvitingAvatar = Hidden(AddBox(dialog.panel, "avatar", At({-220, -40}, {120, 120})));
+  AddIcon(dialog.panel, "friends", At({-220, -40}, {120, 120}));
+  popup.InvitingName =
+      AddText(dialog.panel, "", At({70, -70}, {440, 64}), Inked(40, Anchor::kLeft));
+  AddLabel(dialog.panel, "online.invitation.text", At({70, -10}, {440, 60}),
+           Inked(28, Anchor::kLeft));
+  OnClick(AddButton(dialog.panel, "accept", {Hue::Green, "play", "online.invitation.accept"},
+                    At({152, 128}, {284, 88})),
+          popup, &InvintationPopup::AcceptButtonClick);
+  OnClick(
+      PressOnBackKey(AddButton(dialog.panel, "decline", {Hue::Red, "", "online.invitation.decline"},
+                               At({-152, 128}, {284, 88}))),
+      popup, &InvintationPopup::DeclineButtonClick);
+}
+
+void AddUnavailableNotice(GameObject& canvas) {
+  const Dialog dialog =
+      AddDialog(canvas, "unavailable", "online.unavailable.title", {700, 420}, "grey");
+  auto& notice = dialog.root.Add<UnavailableNotice>();
+  notice.Root = dialog.root;
+  AddIcon(dialog.panel, "lock", At({0, -80}, {100, 100}));
+  notice.Message =
+      AddLabel(dialog.panel, "online.unavailable.friends", At({0, 20}, {600, 100}), Inked(30));
+  Button& back = AddButton(dialog.panel, "unavailable_back", {Hue::Blue, "back", "online.back"},
+                           At({0, 130}, {300, 88}));
+  OnClick(PressOnBackKey(back), notice, &UnavailableNotice::Close);
+}
+
+void AddGamesServiceScreens(GameObject& canvas) {
+  auto& screens = canvas.Add<GamesServiceScreens>();
+
+  const Dialog room = AddServiceDialog(canvas, "waiting room", "online.waiting_room.title");
+  screens.waitingRoom = room.root;
+  screens.seats = AddText(room.panel, "", At({0, -220}, {600, 50}), Inked(30));
+  for (size_t i = 0; i < kRows; ++i) screens.members.push_back(AddRow(room.panel, i));
+  for (size_t i = 0; i < kRows; ++i) {
+    screens.invitable.push_back(AddRow(room.panel, i, "invite", {Hue::Green, "", "online.invite"}));
+  }
+
+  const Dialog inbox = AddServiceDialog(canvas, "inbox", "online.inbox.title");
+  screens.inbox = inbox.root;
+  screens.inboxNote = AddLabel(inbox.panel, "online.inbox.empty", At({0, 0}, {600, 80}), Inked(30));
+  for (size_t i = 0; i < kRows; ++i) {
+    screens.invitations.push_back(
+        AddRow(inbox.panel, i, "join", {Hue::Green, "", "online.invitation.accept"}));
+  }
+
+  const Dialog board = AddServiceDialog(canvas, "leaderboard", "online.leaderboard.title");
+  screens.leaderboard = board.root;
+  screens.leaderboardNote =
+      AddLabel(board.panel, "online.loading", At({0, 0}, {600, 80}), Inked(30));
+  for (size_t i = 0; i < kRows; ++i) screens.scores.push_back(AddRow(board.panel, i));
+}
+
+}  // namespace ember

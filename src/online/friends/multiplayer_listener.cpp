@@ -1,0 +1,189 @@
+#include "online/friends/multiplayer_listener.h"
+
+#include <fmt/ranges.h>
+
+#include "game_state/ext_utils.h"
+#include "game_state/game_data.h"
+#include "game_state/startup/loading_screen.h"
+#include "online/client/my_client.h"
+#include "online/maps/multiplayer_level_data_loader.h"
+#include "online/match/prepare_net_game.h"
+#include "online/matchmaking/matchmaking_client.h"
+#include "platform/text/date_text.h"
+#include "platform/text/strings.h"
+#include "platform/ui/text.h"
+
+namespace ember {
+namespace {
+
+GamesService& Service() { return Use<GamesService>(); }
+
+MatchmakingClient& Matchmaking() { return *MatchmakingClient::Instance; }
+
+}  // namespace
+
+void GooglePlayMultiplayerListener::OnCreate() {
+  Instance = *this;
+  Object().KeepAcrossScenes();
+  MatchmakingClient::OnRoomWithFriendsCreated->Subscribe(
+      *this, [this] { OnRoomWithFriendsCreatedHandler(); });
+  MyClient::OnLeavingFriends->Subscribe(*this, [this] { LeaveRoom(); });
+}
+
+void GooglePlayMultiplayerListener::OnInvitationReceived(const games::Invitation& invitation,
+                                                         bool shouldAutoAccept) {
+  if (shouldAutoAccept)
+    return Service().AcceptInvitation(invitation.Id, Ref<GooglePlayMultiplayerListener>(*this));
+  Log::Debug("ВХОДЯЩЕЕ ПРИГЛАШЕНИЕ!!!");
+  IncomingInvitation = invitation;
+  if (!InvintationPopup) return;
+  InvintationPopup->SetActive(true);
+  const auto popup = InvintationPopup->Get<ember::InvintationPopup>();
+  if (!popup) return;
+  const std::string& name = invitation.Inviter.DisplayName;
+  if (popup->InvitingName) popup->InvitingName->SetValue(name.empty() ? "No name" : name);
+  // Our games service carries no pictures of its players: a portrait shows only with an address.
+  if (popup->InvitingAvatar)
+    popup->InvitingAvatar->SetActive(!invitation.Inviter.AvatarUrl.empty());
+}
+
+void GooglePlayMultiplayerListener::OnRoomWithFriendsCreatedHandler() {
+  const Bytes& info = Matchmaking().RoomWithFriendsInfoForSend;
+  if (info.empty()) return;
+  Log::Debug("GooglePlayMultiplayerListener - RoomWithFriendsInfoForSend = {}", info);
+  Service().SendMessageToAll(info);
+  Log::Debug(
+      "GooglePlayMultiplayerListener - Отправляем сообщение всем пользователям о комнате на "
+      "сервере");
+}
+
+void GooglePlayMultiplayerListener::LeaveRoom() {
+  Log::Debug("Выход из комнаты...");
+  if (Service().IsInRoom()) Service().LeaveRoom();
+}
+
+void GooglePlayMultiplayerListener::OnRoomSetupProgress(float percent) {
+  Log::Debug("Загрузка комнаты  {} %", percent);
+}
+
+void GooglePlayMultiplayerListener::OnRoomConnected(bool success) {
+  if (!success) {
+    Log::Debug("Ошибка при загрузки комнаты!");
+    return LeaveRoom();
+  }
+  Log::Debug("GooglePlayMultiplayerListener - Комната загружена успешно!{}", BoolText(success));
+  Log::Debug("Я сервер? - {}", BoolText(Matchmaking().IsServer));
+  if (Matchmaking().IsServer && PrepareNetGame::Instance) {
+    PrepareNetGame::Instance->RunMultiplayerGame();
+  }
+}
+
+void GooglePlayMultiplayerListener::OnLeftRoom() {
+  GameData::SetRoomWithFriendsCreated(false);
+  if (ActiveScene() == Scenes::WAITING_PLAYERS) {
+    MyClient::Disconnect();
+    GameData::SetMultiplayer(false);
+    PrepareNetGame::ResetMultiplayerStuff();
+    LoadingScreen::LoadScene(Scenes::MENU, false);
+  }
+  Log::Debug("GooglePlayMultiplayerListener - Вышли из комнаты!");
+}
+
+void GooglePlayMultiplayerListener::OnParticipantLeft(const games::Participant&) {
+  Log::Debug("OnParticipantLeft");
+}
+
+void GooglePlayMultiplayerListener::OnPeersConnected(const std::vector<std::string>& ids) {
+  Log::Debug("Подключился новый игрок - {}", ids);
+}
+
+void GooglePlayMultiplayerListener::OnPeersDisconnected(const std::vector<std::string>& ids) {
+  Log::Debug("Игрок отключился - {}", ids);
+  if (ActiveScene() == Scenes::WAITING_PLAYERS) MyClient::Disconnect();
+}
+
+void GooglePlayMultiplayerListener::OnRealTimeMessageReceived(bool, const std::string& senderId,
+                                                              const Bytes& data) {
+  // Only a member of the room that this device joined may hand it a game server.
+  if (!Service().IsRoomConnected() || !Service().IsParticipant(senderId)) return;
+  if (Matchmaking().IsServer) return;
+  Log::Debug("GooglePlayMultiplayerListener - Полученно сообщение!!!");
+  GameData::SetRoomWithFriendsCreated(true);
+  Log::Debug("Меняем RoomWithFriendsCreated на - {}", BoolText(true));
+  Matchmaking().RoomWithFriendsInfoReceived = data;
+  if (PrepareNetGame::Instance) PrepareNetGame::Instance->RunMultiplayerGame();
+}
+
+void InvintationPopup::AcceptButtonClick() {
+  Log::Debug("AcceptButtonClick");
+  Object().SetActive(false);
+  GooglePlayMultiplayerListener::Instance->AcceptInvintation = true;
+  if (MultiplayerLevelDataLoader::Instance) MultiplayerLevelDataLoader::Instance->CheckUpdates();
+  GameData::SetMultiplayer(true);
+  LoadingScreen::LoadScene(Scenes::LEVEL_SKIN_SELECTION, false);
+}
+
+void InvintationPopup::DeclineButtonClick() {
+  Log::Debug("DeclineButtonClick");
+  const auto& invitation = GooglePlayMultiplayerListener::Instance->IncomingInvitation;
+  if (invitation) Service().DeclineInvitation(invitation->Id);
+  Object().SetActive(false);
+}
+
+void GooglePlayServicesInit::OnCreate() {
+  if (Instance) return Destroy(Ref(Object()), 0);
+  Instance = *this;
+  Object().KeepAcrossScenes();
+}
+
+void GooglePlayServicesInit::Start() {
+  if (Instance.Get() != this) return;
+  Service().SetInvitationHandler([](const games::Invitation& invitation, bool autoAccept) {
+    if (GooglePlayMultiplayerListener::Instance) {
+      GooglePlayMultiplayerListener::Instance->OnInvitationReceived(invitation, autoAccept);
+    }
+  });
+  StartRoutine(SignIn());
+}
+
+void GooglePlayServicesInit::Update() { Service().SetDisplayName(GameData::PlayerName()); }
+
+Routine GooglePlayServicesInit::SignIn() {
+  co_await EndOfFrame{};
+  std::optional<bool> signedIn;
+  Service().SetDisplayName(GameData::PlayerName());
+  Service().Authenticate([&signedIn](bool success) { signedIn = success; });
+  while (!signedIn) co_await NextFrame{};
+  MatchmakingClient& matchmaking = Matchmaking();
+  if (!*signedIn) {
+    ConnectionFail = true;
+    Log::Debug("GooglePlayServicesInit - Авторизация не пройдена!{}", BoolText(false));
+    co_return matchmaking.StartRoutine(matchmaking.UpdateInfo());
+  }
+  Log::Debug("GooglePlayServicesInit - Успешный логин! {}", BoolText(true));
+  const std::string id = Service().UserId();
+  std::optional<std::optional<MMContainer::PlayerProfile>> answer;
+  co_await matchmaking.GetProfileCoroutine([&answer](const auto& profile) { answer = profile; });
+  Reconcile(id, answer.value_or(std::nullopt));
+}
+
+void GooglePlayServicesInit::Reconcile(const std::string& accountId,
+                                       const std::optional<MMContainer::PlayerProfile>& profile) {
+  MatchmakingClient& matchmaking = Matchmaking();
+  if (GameData::GooglePlayServicesID() != accountId) {
+    GameData::SetGooglePlayServicesID(accountId);
+    if (profile) return SaveProfile(*profile);
+    return matchmaking.AddOrUpdateProfile();
+  }
+  if (!profile) return matchmaking.StartRoutine(matchmaking.UpdateInfo());
+  const auto serverDate = ParseDate(profile->LastUpdateDate, TimeZone::Utc);
+  if (!serverDate) {
+    return Log::Error("Invalid date string: {}", std::string_view(profile->LastUpdateDate));
+  }
+  if (GameData::LastDateUpdate() < *serverDate) return SaveProfile(*profile);
+  matchmaking.AddOrUpdateProfile();
+}
+
+void GooglePlayServicesInit::OpenLeaderboard() const { Service().ShowLeaderboardUI(LeaderboardId); }
+
+}  // namespace ember

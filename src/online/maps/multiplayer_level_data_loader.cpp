@@ -1,0 +1,124 @@
+#include "online/maps/multiplayer_level_data_loader.h"
+
+#include "game_state/catalogue/content_dictionary.h"
+#include "online/matchmaking/matchmaking_client.h"
+#include "online/wire/envelopes.h"
+#include "online/wire/levels_update.h"
+#include "platform/net/http.h"
+#include "platform/storage/assets.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/files.h"
+
+namespace ember {
+namespace {
+
+constexpr std::string_view kFolderName = "MultiplayerLevels";
+constexpr std::string_view kBuiltInMap = "levels/lvl-mp-1.json";
+constexpr std::string_view kExtension = ".json";
+// Well within what any file system takes as one name.
+constexpr size_t kLongestName = 200;
+
+// The file of a map, or nothing if its name would lead out of the folder or is not a file name.
+std::optional<std::filesystem::path> FileOf(const std::filesystem::path& folder,
+                                            const std::string& name) {
+  const bool plain = !name.empty() && name.size() <= kLongestName &&
+                     name.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
+  if (!plain) return std::nullopt;
+  std::filesystem::path file = folder / (name + std::string(kExtension));
+  if (file.parent_path() != folder) return std::nullopt;
+  return file;
+}
+
+}  // namespace
+
+void MultiplayerLevelDataLoader::OnCreate() {
+  Instance = *this;
+  _folder = Use<DataFolder>().Path() / kFolderName;
+}
+
+void MultiplayerLevelDataLoader::CheckUpdates() {
+  if (_isUpdating) return;
+  std::error_code error;
+  std::filesystem::create_directories(_folder, error);
+  if (error) Log::Error("Cannot make the folder of maps: {}", error.message());
+  std::vector<LevelContentData> held = ReadFolder();
+  for (LevelContentData& map : held) map.map.clear();
+  StartRoutine(Exchange(std::move(held)), "Exchange");
+  LoadUpdatedLevels();
+}
+
+Routine MultiplayerLevelDataLoader::Exchange(std::vector<LevelContentData> held) {
+  _isUpdating = true;
+  const ResourceMessage request{ResourceMessageType::UpdateMultiplayerLevels,
+                                RMMultiplayerLevelsUpdate{std::move(held)}};
+  const HttpCall call = Use<Http>().Put(ResourceServerIPPort, request.Pack());
+  co_await call.Finished();
+  if (call.Failed()) {
+    LogRequestFailure(ResourceServerIPPort, call);
+  } else {
+    try {
+      const auto reply = ResourceMessage::Unpack(call.Body());
+      if (!reply) throw std::runtime_error("the reply is no message of the resource server");
+      const auto update = reply->RM.As<RMMultiplayerLevelsUpdate>();
+      Store(update.Levels);
+      Log::Debug("Updated {} files.", update.Levels.size());
+    } catch (const std::exception& error) {
+      Log::Error("{}", error.what());
+    }
+  }
+  LoadUpdatedLevels();
+  _isUpdating = false;
+}
+
+void MultiplayerLevelDataLoader::Store(const std::vector<LevelContentData>& maps) const {
+  for (const LevelContentData& map : maps) {
+    const auto file = FileOf(_folder, map.name);
+    if (!file) {
+      Log::Error("A map's name is no file name, and it is not stored: {:?}", map.name);
+      continue;
+    }
+    if (!WriteFileAtomically(*file, map.ToText() + "\n")) {
+      throw std::runtime_error("cannot write " + file->string());
+    }
+  }
+}
+
+std::vector<LevelContentData> MultiplayerLevelDataLoader::ReadFolder() const {
+  std::vector<LevelContentData> maps;
+  std::error_code missing;
+  for (const auto& entry : std::filesystem::directory_iterator(_folder, missing)) {
+    const std::filesystem::path& path = entry.path();
+    if (!path.string().ends_with(kExtension)) continue;
+    try {
+      const auto text = ReadFile(path);
+      if (!text) throw std::runtime_error("it cannot be read");
+      maps.push_back(LevelContentData::Parse(*text));
+    } catch (const std::exception& error) {
+      Log::Error("Skipped the map file {}: {}", path.filename().string(), error.what());
+    }
+  }
+  return maps;
+}
+
+void MultiplayerLevelDataLoader::LoadUpdatedLevels() {
+  std::vector<LevelContentData> maps = ReadFolder();
+  if (maps.empty()) {
+    maps.push_back(BuiltInMap());
+    OfflineMode = true;
+  }
+  if (ContentDictionary::Instance) ContentDictionary::Instance->multiplayerLevels = std::move(maps);
+}
+
+LevelContentData MultiplayerLevelDataLoader::BuiltInMap() {
+  return LevelContentData::Parse(Assets::Read(kBuiltInMap).value());
+}
+
+LevelContentData MultiplayerLevelDataLoader::AnyHeldMap() {
+  const auto& catalogue = ContentDictionary::Instance;
+  if (catalogue && !catalogue->multiplayerLevels.empty()) {
+    return catalogue->multiplayerLevels.front();
+  }
+  return BuiltInMap();
+}
+
+}  // namespace ember

@@ -1,0 +1,63 @@
+#include "online/matchmaking/connection_checker.h"
+
+#include "game_state/ext_utils.h"
+#include "game_state/game_data.h"
+#include "game_state/startup/loading_screen.h"
+#include "online/client/my_client.h"
+#include "online/match/prepare_net_game.h"
+#include "online/matchmaking/matchmaking_client.h"
+#include "platform/net/http.h"
+#include "platform/net/reachability.h"
+#include "platform/services/games_service.h"
+
+namespace ember {
+
+void ConnectionChecker::OnCreate() {
+  if (Instance) return;
+  Instance = *this;
+  Object().KeepAcrossScenes();
+}
+
+void ConnectionChecker::Start() { StartRoutine(Check(), "Check"); }
+
+Routine ConnectionChecker::Check() {
+  for (;;) {
+    const std::string url =
+        MatchmakingClient::Instance ? MatchmakingClient::Instance->MasterURI : "";
+    const HttpCall call = Use<Http>().Get(url);
+    co_await call.Finished();
+    CanConnectToMaster = !call.Failed();
+    co_await Seconds{CHECK_INTERVAL};
+  }
+}
+
+void ConnectionChecker::Update() {
+  HasInternetConnection = Use<Reachability>().HasNetwork();
+  const bool shown =
+      GameData::Multiplayer() && !HasInternetConnection && ActiveScene() != Scenes::MENU;
+  if (NoConnectionScreen && NoConnectionScreen->ActiveSelf() != shown) {
+    NoConnectionScreen->SetActive(shown);
+  }
+}
+
+void NoConnScreenController::GoToMenu() {
+  PrepareNetGame::ResetMultiplayerStuff();
+  GameData::SetMultiplayer(false);
+  LoadingScreen::LoadScene(Scenes::MENU, true);
+}
+
+void WaitingPlayersController::GoBack() {
+  GameData::SetMultiplayer(false);
+  MyClient::Disconnect();
+  PrepareNetGame::ResetMultiplayerStuff();
+  LoadingScreen::LoadScene(Scenes::MENU, true);
+}
+
+void WaitingPlayersController::Start() {
+  GamesService& service = Use<GamesService>();
+  if (GameData::GameType() == GameTypes::WithFriends && service.IsAuthenticated()) {
+    service.ShowWaitingRoomUI();
+  }
+}
+
+}  // namespace ember
