@@ -171,9 +171,11 @@ void GooglePlayServicesInit::Reconcile(const std::string& accountId,
                                        const std::optional<MMContainer::PlayerProfile>& profile) {
   MatchmakingClient& matchmaking = Matchmaking();
   if (GameData::GooglePlayServicesID() != accountId) {
+    if (profile) SaveProfile(*profile);
+    // After the server's copy, which may name another account or none: this one is signed in.
     GameData::SetGooglePlayServicesID(accountId);
-    if (profile) return SaveProfile(*profile);
-    return matchmaking.AddOrUpdateProfile();
+    if (!profile) matchmaking.AddOrUpdateProfile();
+    return;
   }
   if (!profile) return matchmaking.StartRoutine(matchmaking.UpdateInfo());
   const auto serverDate = ParseDate(profile->LastUpdateDate, TimeZone::Utc);

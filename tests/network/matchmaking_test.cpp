@@ -1,0 +1,200 @@
+#include "network/eventually.h"
+#include "online/client/my_client.h"
+#include "online/maps/multiplayer_level_data_loader.h"
+#include "online/matchmaking/connection_checker.h"
+#include "online/matchmaking/matchmaking_client.h"
+#include "platform/services/games_service.h"
+#include "platform/storage/assets.h"
+#include "stand_in_servers/stand_in_servers.h"
+#include "support/game_test.h"
+
+namespace ember {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+using Manner = StandInServers::Manner;
+
+constexpr std::string_view kBotsStart = "Запускается игра с ботами!";
+
+// The real game, on the virtual clock, against the stand-in servers on real sockets.
+class OnlineGameTest : public GameTest {
+ protected:
+  void Connect(StandInSettings serverSettings = {}) {
+    if (serverSettings.mapsFolder == StandInSettings{}.mapsFolder) {
+      serverSettings.mapsFolder = Assets::Folder() / "levels/arenas";
+    }
+    servers.emplace(serverSettings);
+    settings.configFile = configFolder.Path() / "online.json";
+    servers->WriteConfig(settings.configFile);
+    Restart();
+    ASSERT_TRUE(Until([] {
+      return ConnectionChecker::Instance->CanConnectToMaster && !Loader().IsUpdating() &&
+             Use<GamesService>().IsAuthenticated();
+    }));
+  }
+
+  bool Until(const std::function<bool()>& holds) {
+    return Eventually([&] {
+      Frames();
+      return holds();
+    });
+  }
+
+  static MatchmakingClient& Client() { return *MatchmakingClient::Instance; }
+  static MultiplayerLevelDataLoader& Loader() { return *MultiplayerLevelDataLoader::Instance; }
+  static std::vector<std::string> HeldMaps() {
+    std::vector<std::string> names;
+    for (const auto& map : Catalogue().multiplayerLevels) names.push_back(map.name);
+    return names;
+  }
+
+  void Search(GameTypes type) {
+    GameData::SetMultiplayer(true);
+    GameData::SetGameType(type);
+    Client().ConnectToServer();
+  }
+
+  LogWatch traces{Log::Level::Debug};
+  TemporaryFolder configFolder;
+  std::optional<StandInServers> servers;
+};
+
+TEST_F(OnlineGameTest, MapsAreDownloadedIntoTheirFolderAndNowhereElseWhateverTheirNames) {
+  TemporaryFolder served;
+  for (const char* name : {"1", "2", "4"}) {
+    std::filesystem::copy(Assets::Folder() / fmt::format("levels/arenas/{}.json", name),
+                          served.Path());
+  }
+  LevelContentData evil = LevelContentData::Parse(*Assets::Read("levels/arenas/3.json"));
+  for (const char* name : {"../escape", "a/b", "", "..\\up"}) {
+    evil.name = name;
+    ASSERT_TRUE(WriteFileAtomically(served.Path() / fmt::format("evil{}.json", evil.name.size()),
+                                    evil.ToText()));
+  }
+  ASSERT_NO_FATAL_FAILURE(Connect({.mapsFolder = served.Path()}));
+  EXPECT_THAT(HeldMaps(), UnorderedElementsAre("1", "2", "4"));
+  EXPECT_EQ(traces.Count("Updated 7 files."), 1);
+  EXPECT_EQ(traces.Take(Log::Level::Error).size(), 4u);
+
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+    if (entry.path().extension() == ".json") files.push_back(entry.path().filename().string());
+  }
+  EXPECT_THAT(files, UnorderedElementsAre("1.json", "2.json", "4.json"));
+  MatchmakingClient::SetupLevel("4");
+  EXPECT_TRUE(GameData::CurrentMultiplayerLevel()->Content);
+
+  // A map that changed on the server replaces the one that is held.
+  evil.name = "2";
+  evil.version = "7";
+  ASSERT_TRUE(WriteFileAtomically(served.Path() / "2.json", evil.ToText()));
+  Loader().CheckUpdates();
+  Loader().CheckUpdates();
+  ASSERT_TRUE(Until([] { return !Loader().IsUpdating(); }));
+  // The second asked nothing: the server sends the misnamed maps again, with the changed one.
+  EXPECT_EQ(traces.Count("Updated 5 files."), 1);
+  EXPECT_EQ(Catalogue().FindMultiplayerLevel("2")->version, "7");
+  traces.Take(Log::Level::Error);
+}
+
+TEST_F(OnlineGameTest, ASearchConnectsToTheRoomOfAHeldMap) {
+  ASSERT_NO_FATAL_FAILURE(Connect({.players = 2, .mapId = 3}));
+  BecomeKnownPlayer();
+  Search(GameTypes::Quick);
+  ASSERT_TRUE(Until([] { return MyClient::IsConnected(); }));
+  EXPECT_FALSE(Client().RoomGuid.empty());
+  EXPECT_EQ(std::pair(Client().RoomIP, Client().RoomPort > 0),
+            std::pair(std::string("127.0.0.1"), true));
+  EXPECT_EQ(GameData::CurrentMultiplayerLevel()->Name, "4");
+  EXPECT_EQ(traces.Count(kBotsStart), 0);
+}
+
+TEST_F(OnlineGameTest, ARoomOnAMapThatIsNotHeldIsAFailedSearch) {
+  ASSERT_NO_FATAL_FAILURE(Connect({.players = 2, .mapId = 41}));
+  BecomeKnownPlayer();
+  Search(GameTypes::Rating);
+  ASSERT_TRUE(Until([&] { return traces.Count(kBotsStart) == 1; }));
+  EXPECT_THAT(traces.Take(Log::Level::Error),
+              ElementsAre(testing::HasSubstr("map 42 is not held")));
+  EXPECT_FALSE(MyClient::IsConnected());
+  EXPECT_NE(GameData::CurrentMultiplayerLevel()->Name, "42");
+
+  Search(GameTypes::WithFriends);
+  ASSERT_TRUE(Until([] { return !GameData::Multiplayer(); }));
+  EXPECT_EQ(traces.Count(kBotsStart), 1);
+  traces.Take(Log::Level::Error);
+}
+
+TEST_F(OnlineGameTest, AMasterServerThatFailsTalksRubbishOrFallsSilentLeadsToBots) {
+  ASSERT_NO_FATAL_FAILURE(Connect());
+  BecomeKnownPlayer();
+  int bots = 0;
+  for (const Manner manner : {Manner::Failing, Manner::Rubbish, Manner::Silent}) {
+    servers->SetManner(manner);
+    Search(GameTypes::Quick);
+    ASSERT_TRUE(Until([&] { return traces.Count(kBotsStart) == bots + 1; })) << int(manner);
+    ++bots;
+    EXPECT_FALSE(Client().IsRoutineRunning("FindRoom"));
+  }
+  servers->SetManner(Manner::Normal);
+  // Gone altogether: the upload at quit gives up in time.
+  servers.reset();
+  const double before = NetNow();
+  Restart();
+  EXPECT_LT(NetNow() - before, 3);
+  traces.Take(Log::Level::Error);
+}
+
+TEST_F(OnlineGameTest, AProfileIsRestoredFromTheServerAndTheNewerOneWins) {
+  const std::string guid = GameData::GUID();
+  const int mountId = Catalogue().mounts.at(4)->info->mountId;
+  StandInSettings serverSettings;
+  servers.emplace(serverSettings);
+  servers->StoreProfile({.Guid = guid,
+                         .Name = "Restored",
+                         .LastUpdateDate = "01/02/2024 03:04:05",
+                         .CurrentMountID = mountId,
+                         .Coins = 4321,
+                         .Gems = 12});
+  settings.configFile = configFolder.Path() / "online.json";
+  servers->WriteConfig(settings.configFile);
+  Restart();
+  ASSERT_TRUE(Until([] { return GameData::Coins() == 4321 && GameData::Rating() == 1000; }));
+  EXPECT_EQ(GameData::PlayerName(), "Restored");
+  EXPECT_EQ(GameData::MountID(), mountId);
+  EXPECT_TRUE(MountSettings(mountId).Bought());
+  EXPECT_EQ(GameData::GooglePlayServicesID(), Use<GamesService>().UserId());
+
+  // The same account with a copy no older than the server's uploads its own.
+  GameData::SetCoins(5000);
+  engine->Quit();
+  // That upload was the one at quit.
+  EXPECT_EQ(servers->Profile(guid)->Coins, 5000);
+  servers->StoreProfile({.Guid = guid, .Name = "Newer", .LastUpdateDate = "01/02/2025 00:00:00"});
+  BootGame(engine.emplace(engineSettings), settings);
+  ASSERT_TRUE(Until([] { return GameData::PlayerName() == "Newer"; }));
+
+  servers->StoreProfile({.Guid = guid, .Name = "Older", .LastUpdateDate = "01/02/2000 00:00:00"});
+  Restart();
+  ASSERT_TRUE(Until([&] { return servers->Profile(guid)->Name == "Newer"; }));
+  EXPECT_EQ(GameData::PlayerName(), "Newer");
+}
+
+TEST_F(OnlineGameTest, StatisticsAndProgressReachTheServerAndBack) {
+  ASSERT_NO_FATAL_FAILURE(Connect());
+  BecomeKnownPlayer();
+  Client().SendQuickMatchStatistics(
+      {.Guid = GameData::GUID(), .Result = true, .Kills = 2, .TotalTime = 90});
+  ASSERT_TRUE(Until([&] { return servers->StatisticsReceived().size() == 1; }));
+  EXPECT_EQ(servers->StatisticsReceived()[0].Kills, 2);
+
+  Client().GetUpdatedStatistics();
+  ASSERT_TRUE(Until([] { return GameData::Rating() == 1025; }));
+  Client().StartRoutine(Client().UpdateInfo());
+  ASSERT_TRUE(Until([] { return !Client().GlobalPlayersProgress.empty(); }));
+  EXPECT_EQ(Client().GlobalPlayersProgress[0].Name, "Tess");
+}
+
+}  // namespace
+}  // namespace ember
