@@ -172,7 +172,7 @@ void AddInvitationPopup(GameObject& canvas, GooglePlayMultiplayerListener& liste
 void AddUnavailableNotice(GameObject& canvas) {
   const Dialog dialog =
       AddDialog(canvas, "unavailable", "online.unavailable.title", {700, 420}, "grey");
-  auto& notice = dialog.root.Add<UnavailableNotice>();
+  auto& notice = canvas.Add<UnavailableNotice>();
   notice.Root = dialog.root;
   AddIcon(dialog.panel, "lock", At({0, -80}, {100, 100}));
   notice.Message =
