@@ -20,6 +20,7 @@ struct Row {
   GameObject& plate;
   Text& text;
   Text& value;
+  Image& mark;
   Ref<Button> action;
 };
 
@@ -28,7 +29,8 @@ Row AddRow(GameObject& panel, size_t index, std::string_view actionName = {},
   GameObject& plate = Hidden(AddPlate(panel, At({0, RowY(index)}, {620, 66}), "inset"));
   Text& text = AddText(plate, "", At({-60, 0}, {460, 52}), Inked(28, Anchor::kLeft));
   Text& value = AddText(plate, "", At({236, 0}, {120, 52}), Inked(28, Anchor::kRight));
-  Row row{plate, text, value, {}};
+  Image& mark = AddIcon(plate, "tick", At({266, 0}, {46, 46}));
+  Row row{plate, text, value, mark, {}};
   if (!actionName.empty()) {
     row.action = AddButton(plate, fmt::format("{}_{}", actionName, index), actionFace,
                            At({222, 0}, {150, 60}));
@@ -59,10 +61,12 @@ class GamesServiceScreens final : public Component {
     if (page && page->ActiveSelf() != shown) page->SetActive(shown);
   }
 
-  static void Fill(Row& row, std::string text, std::string value = {}) {
+  static void Fill(Row& row, std::string text, std::string value = {}, std::string_view mark = {}) {
     row.plate.SetActive(true);
     row.text.SetValue(std::move(text));
     row.value.SetValue(std::move(value));
+    row.mark.Object().SetActive(!mark.empty());
+    if (!mark.empty()) row.mark.sprite = Icon(mark);
   }
 
   static std::string NameOf(const games::Participant& who) {
@@ -76,10 +80,10 @@ class GamesServiceScreens final : public Component {
     if (room) {
       seats->SetValue(fmt::format("{} / {}", room->Members.size(), room->Seats));
       for (const auto& member : room->Members) {
-        if (used < members.size()) Fill(members[used++], NameOf(member), "✓");
+        if (used < members.size()) Fill(members[used++], NameOf(member), {}, "tick");
       }
       for (const auto& invited : room->Invited) {
-        if (used < members.size()) Fill(members[used++], NameOf(invited), "…");
+        if (used < members.size()) Fill(members[used++], NameOf(invited), {}, "clock");
       }
     } else {
       seats->SetKey("online.waiting");
@@ -91,6 +95,7 @@ class GamesServiceScreens final : public Component {
       invitable[i].plate.SetActive(shown);
       if (!shown) continue;
       invitable[i].text.SetValue(NameOf(others[i]));
+      invitable[i].mark.Object().SetActive(false);
       invitable[i].plate.Get<Rect>()->position.y = RowY(used + i);
       invitable[i].action->Clicked.Unsubscribe(*this);
       const std::string id = others[i].Id;
@@ -105,6 +110,7 @@ class GamesServiceScreens final : public Component {
       invitations[i].plate.SetActive(i < all.size());
       if (i >= all.size()) continue;
       invitations[i].text.SetValue(NameOf(all[i].Inviter));
+      invitations[i].mark.Object().SetActive(false);
       invitations[i].action->Clicked.Unsubscribe(*this);
       const std::string id = all[i].Id;
       invitations[i].action->Clicked.Subscribe(*this,
