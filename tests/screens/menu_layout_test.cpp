@@ -1,10 +1,15 @@
 #include <cstdlib>
 
+#include "level_play/field/level_exit.h"
+#include "level_play/match_link.h"
+#include "level_play/player/character_control.h"
+#include "level_play/player/player_health.h"
 #include "platform/graphics/display.h"
 #include "platform/storage/localisation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
+#include "screens/hud/belt.h"
 #include "support/menu_test.h"
 
 namespace ember {
@@ -140,6 +145,59 @@ TEST_F(MenuLayout, MatchSetup) {
   Inspect("styles");
   Tap({"default", "with_friends"});
   Inspect("room");
+}
+
+// Everything over the field, from the first level's tutorial to the finish after the last.
+TEST_F(MenuLayout, LevelScreens) {
+  GameData::SetCoins(0);
+  Tap({"play", "level_1", "play"});
+  game->Until(Scenes::LEVEL);
+  ASSERT_TRUE(game->RunUntil(GameData::Pause, 3));
+  Inspect("tutorial");
+  game->Wait(0.5f);
+  Tap({"how_to_play"});
+  Inspect("video_tutorial");
+  Tap({"close_video"});
+  BeltController::AddPotion(2);
+  BeltController::AddPotion(4);
+  game->Press(Key::Right, 0.3f);
+  Inspect("hud");
+  Tap({"pause"});
+  Inspect("pause");
+  Tap({"resume", "buy_heart"});
+  Inspect("hearts_shop");
+  Tap({"hearts_1"});
+  Inspect("shortage");
+  Tap({"close", "close", "slot_3"});
+  Inspect("potions_shop");
+  Tap({"close"});
+
+  CharacterControl& player = *LocalCharacter()->Get<CharacterControl>();
+  for (int hits = 0; hits < 10 && !player.IsDead(); ++hits) {
+    player.health->Damage(1, -1);
+    game->Wait(1.2f);
+  }
+  ASSERT_TRUE(game->RunUntil(GameData::Pause, 3));
+  Settle();
+  Inspect("defeat");
+  Tap({"watch_continue"});
+  Inspect("reward_video");
+  Tap({"skip", "map"});
+
+  CompleteLevels(29);
+  Enter(Scenes::LEVEL_SELECTION);
+  for (int stroke = 0; stroke < 8 && !CanTap("level_30"); ++stroke) {
+    game->Drag({1100, 600}, {300, 600});
+    Settle();
+  }
+  Tap({"level_30", "play"});
+  AwaitControl(*game, Scenes::LEVEL);
+  LocalCharacter()->SetPosition(FindOfType<LevelExit>()->Position());
+  ASSERT_TRUE(game->RunUntil(GameData::Pause, 3));
+  Settle();
+  Inspect("victory");
+  Tap({"continue"});
+  Inspect("finish");
 }
 
 }  // namespace
