@@ -129,6 +129,13 @@ TEST_F(EnemyYard, AShooterFiresAlongAClearLineAndItsBulletPassesBombs) {
   EXPECT_EQ(Hits(), 1);
 }
 
+TEST_F(EnemyYard, AShooterWithNobodyToSeeOnlyLooksAround) {
+  Lay({"########", "#......#", "########"});
+  Put(Shooter, 1, 6);
+  Wait(3);
+  EXPECT_FALSE(FindOfType<bulet>());
+}
+
 TEST_F(EnemyYard, AnAmbusherHurtsOnlyBesideItAndLeavesTimeToLayABomb) {
   Lay({"P"});
   GameObject& ambusher = Put(Ambusher, 1, 1);
