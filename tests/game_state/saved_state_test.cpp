@@ -72,7 +72,8 @@ TEST_F(SavedStateTest, EverythingSurvivesARestartAndNothingLiesInPlainText) {
 
 TEST_F(SavedStateTest, TheSecondCipherGivesItsInputBackOnFailure) {
   const std::string encrypted = Prefs::Encrypt2("Жора", "password");
-  EXPECT_NE(encrypted, "Жора");
+  // The salt, then DES-CBC with the first eight bytes of the salt for IV, as OpenSSL computes it.
+  EXPECT_EQ(encrypted, "RGV2U2FsdEVtYmVyTOSzLvx/JZZw4XP7PnXYzg==");
   EXPECT_EQ(Prefs::Decrypt2(encrypted, "password"), "Жора");
   EXPECT_EQ(Prefs::Decrypt2("AAAA", "password"), "AAAA");
   EXPECT_EQ(log.Count("Decrypt Exception: "), 1);
