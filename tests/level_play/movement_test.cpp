@@ -37,6 +37,28 @@ TEST_F(Movement, BeginsAtOnceAtTheMountsSpeedAndStopsBetweenCells) {
   EXPECT_EQ(Player().Object().Find("side")->LocalScale().x, -1);
 }
 
+TEST_F(Movement, EveryControlMovesThePlayerWithinTwoFramesAtAnyFrameRate) {
+  enum class Control { Key, Arrow, Stick };
+  for (const int rate : {30, 60, 144}) {
+    for (const Control control : {Control::Key, Control::Arrow, Control::Stick}) {
+      fps = rate;
+      GameData::SetInputType(control == Control::Stick ? InputType::Joystick : InputType::Arrows);
+      Play({"#######", "#P....#", "#######"});
+      // At any point of the physics steps' cycle.
+      Frames(static_cast<int>(control));
+      const float before = Player().Position().x;
+      if (control == Control::Key) SetKey(Key::Right, true);
+      if (control == Control::Arrow) Use<Input>().SetButton(Controls::kRight, true);
+      if (control == Control::Stick) Use<Input>().SetStick({1, 0});
+      Frames(2);
+      EXPECT_GT(Player().Position().x, before) << rate << " fps, control " << int(control);
+      SetKey(Key::Right, false);
+      Use<Input>().SetButton(Controls::kRight, false);
+      Use<Input>().SetStick(Vec2{0});
+    }
+  }
+}
+
 TEST_F(Movement, TurnsIntoASideCorridorFromWellOffItsCentre) {
   Play({"#######", "###.###", "#P....#", "###.###", "#######"});
   for (const float offset : {-0.48f, -0.4f, 0.4f, 0.48f}) {
