@@ -4,6 +4,7 @@
 #include "content/scenes/scene_registry.h"
 #include "game_state/startup/scenes.h"
 #include "online/friends/server_online_play.h"
+#include "online/match/net_match_link.h"
 #include "online/online_settings.h"
 #include "platform/app/platform.h"
 #include "platform/audio/audio.h"
@@ -27,6 +28,7 @@ void BootGame(Engine& engine, const GameSettings& settings) {
   engine.Provide<RewardedVideo>(std::make_unique<ClipRewardedVideo>(RewardClipTemplate()));
   ProvideOnlineServices(engine);
   engine.Provide<OnlinePlay>(std::make_unique<ServerOnlinePlay>());
+  engine.Provide<MatchLink>(std::make_unique<NetMatchLink>());
   // Last, so that its commit takes in all that the frame wrote.
   engine.Emplace<Preferences>(folder / "save.db");
 

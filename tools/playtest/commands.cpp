@@ -83,6 +83,7 @@ void RunPlainCommand(Driver& driver, const std::string& command, Words& words) {
     const int mount = words.Next<int>(0);
     return command == "level" ? EnterLevel(driver, name, mount) : EnterMapFile(driver, name, mount);
   }
+  if (command == "match") return EnterMatch(driver, words.Next<int>(0));
   if (command == "shot" || command == "overview") {
     const std::string file = words.Rest();
     const Picture picture = command == "shot" ? driver.Snapshot() : TakeOverview(driver);

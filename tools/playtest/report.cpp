@@ -8,6 +8,7 @@
 #include "level_play/match_link.h"
 #include "level_play/player/character_control.h"
 #include "level_play/player/player_health.h"
+#include "online/match/victory_death_screen_multiplayer.h"
 #include "screens/campaign/victory_death_screen.h"
 
 namespace ember {
@@ -18,6 +19,10 @@ constexpr std::array kReportedTags{Tags::BOMB,   Tags::FIRE,  Tags::BLOCK_DESTRU
                                    Tags::CAPTIVE};
 
 Json ReportResult() {
+  if (const Ref<VictoryDeathScreenMultiplayer> match = FindOfType<VictoryDeathScreenMultiplayer>()) {
+    if (!match->panel->ActiveSelf()) return nullptr;
+    return match->victoryScreen->ActiveSelf() ? "victory" : "defeat";
+  }
   const Ref<VictoryDeathScreen> screen = FindOfType<VictoryDeathScreen>();
   if (!screen) return nullptr;
   return screen->victoryScreen->ActiveSelf() ? "victory" : "defeat";

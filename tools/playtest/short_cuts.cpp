@@ -6,12 +6,15 @@
 #include "game_state/startup/loading_screen.h"
 #include "level_play/match_link.h"
 #include "level_play/player/movement.h"
+#include "screens/online_play.h"
 #include "screens/tutorials/bubbles.h"
 
 namespace ember {
 namespace {
 
 constexpr std::string_view kLooseLevel = "loose map";
+// A search may take its whole time before it falls back to bots, and then the countdown runs.
+constexpr float kMatchSearch = 45;
 
 // They would stop the game before the player could move.
 void SkipTutorials() {
@@ -47,9 +50,10 @@ void EquipPlayer(int mountId) {
 
 void AwaitControl(Driver& driver, std::string_view scene, float seconds) {
   driver.Until(scene, seconds);
+  // A match's countdown stops the game.
   const auto canMove = [] {
     const Ref<GameObject> player = LocalCharacter();
-    return player && !player->Get<CharacterMovementControl>()->Freeze;
+    return player && !player->Get<CharacterMovementControl>()->Freeze && !GameData::Pause();
   };
   if (!driver.RunUntil(canMove, seconds)) throw CommandFailed("the player never got to move");
 }
@@ -59,6 +63,16 @@ void EnterLevel(Driver& driver, std::string_view name, int mountId) {
   if (!level) throw CommandFailed(fmt::format("there is no level '{}'", name));
   level->Settings().SetAvailable(true);
   Enter(driver, *level, mountId);
+}
+
+void EnterMatch(Driver& driver, int mountId) {
+  SkipTutorials();
+  EquipPlayer(mountId);
+  GameData::SetPause(false);
+  GameData::SetMultiplayer(true);
+  GameData::SetGameType(GameTypes::Quick);
+  Use<OnlinePlay>().RunMultiplayerGame();
+  AwaitControl(driver, Scenes::MULTIPLAYER_SCENE, kMatchSearch);
 }
 
 void EnterMapFile(Driver& driver, const std::filesystem::path& file, int mountId) {

@@ -11,6 +11,9 @@ void EnterLevel(Driver& driver, std::string_view name, int mountId = 0);
 // A map that is no part of the campaign, in the default style and without hints.
 void EnterMapFile(Driver& driver, const std::filesystem::path& file, int mountId = 0);
 
+// A quick match, as the mount screen searches one: against bots when no server is set.
+void EnterMatch(Driver& driver, int mountId = 0);
+
 // The rest of what these do, for those who go their own way afterwards.
 void EquipPlayer(int mountId);
 void AwaitControl(Driver& driver, std::string_view scene, float seconds = 10);

@@ -2,6 +2,7 @@
 
 #include "content/online_object.h"
 #include "content/scenes/level_scene.h"
+#include "content/scenes/match_scene.h"
 #include "content/scenes/menu_scenes.h"
 #include "content/scenes/startup_scenes.h"
 #include "game_state/startup/scenes.h"
@@ -21,6 +22,7 @@ void RegisterScenes(World& world, const GameSettings& settings) {
   world.RegisterScene(Scenes::LEVEL_SKIN_SELECTION, BuildMatchSetupScene);
   world.RegisterScene(Scenes::LEVEL, BuildLevelScene);
   world.RegisterScene(Scenes::WAITING_PLAYERS, BuildWaitingPlayersScene);
+  world.RegisterScene(Scenes::MULTIPLAYER_SCENE, BuildMatchScene);
 }
 
 }  // namespace ember

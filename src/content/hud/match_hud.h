@@ -1,0 +1,19 @@
+#pragma once
+
+#include "content/hud/hud.h"
+
+namespace ember {
+
+class DelayBeforeGameStart;
+class MultiplayerGameController;
+class VictoryDeathScreenMultiplayer;
+
+// What a match shows over its field besides the controls: the clock, the countdown, the strip of
+// opponents and the result pages.
+
+Text& AddMatchClock(GameObject& canvas, MultiplayerGameController& match);
+DelayBeforeGameStart& AddCountdown(SceneBuilder& scene);
+void AddOpponentsStrip(GameObject& canvas);
+VictoryDeathScreenMultiplayer& AddMatchResults(SceneBuilder& scene, const Hud& hud);
+
+}  // namespace ember
