@@ -1,0 +1,165 @@
+#include "game_state/tags.h"
+#include "level_play/blocks/block.h"
+#include "level_play/player/player_net_control.h"
+#include "online/match/match_map.h"
+#include "online/match/opponents_strip.h"
+#include "online/match/time_to_death.h"
+#include "online/match_fixture.h"
+
+namespace ember {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Cell = NavigationCell;
+
+using MatchManager = MatchTest;
+
+const LevelTest::Rows kArena{"#######", "#P.4.P#", "#.#.#.#", "#P...P#", "#######"};
+
+PlayerNetControl& Character(int id) { return *ExtUtils::FindCharacterByID(id); }
+
+TEST_F(MatchManager, HandlesFiftyOneMessagesAFrameAndThenOneConnectionState) {
+  for (int i = 0; i < 120; ++i) server.incoming.push_back({MessageType::Empty, nullptr});
+  server.states = {ClientState::SendingConnectionRequest, ClientState::SendingChallengeResponse};
+  std::vector<std::pair<size_t, size_t>> left;
+  for (int frame = 0; frame < 3; ++frame) {
+    Frames();
+    left.emplace_back(server.incoming.size(), server.states.size());
+  }
+  EXPECT_THAT(left, ElementsAre(std::pair{69u, 1u}, std::pair{18u, 0u}, std::pair{0u, 0u}));
+}
+
+TEST_F(MatchManager, CardsAndTheStartBringEachPlayerOnToTheirSpawnPoint) {
+  StartOnlineMatch(kArena, 2, 4);
+  const LogWatch traces(Log::Level::Debug);
+  server.Queue(MessageType::PlayerInfo, Card(3));
+  server.incoming.push_back({MessageType::StartGame, nullptr});
+  Frames(2);
+  EXPECT_EQ(ActiveScene(), Scenes::MULTIPLAYER_SCENE);
+  EXPECT_EQ(traces.Count("Alredy got info from this player..."), 1);
+  EXPECT_EQ(traces.Count("Message 'Start game' came several times..."), 1);
+  PassCountdown();
+
+  EXPECT_EQ(Manager().PlInfo.size(), 4);
+  EXPECT_EQ(Manager().PlInfo.at(2).Name, GameData::CharacterName());
+  EXPECT_EQ(PlayerCell(), Cell(1, 5));
+  EXPECT_EQ(&Character(2).Object(), LocalCharacter().Get());
+  for (const int id : {1, 3, 4}) EXPECT_FALSE(Character(id).IsLocal()) << id;
+  EXPECT_EQ(CellOf(Character(4).Position()), Cell(3, 5));
+  EXPECT_EQ(Manager().NGameState, PrepareNetGame::NetGameState::Started);
+}
+
+TEST_F(MatchManager, PlayMessagesReachTheCharactersThatTheyName) {
+  StartOnlineMatch(kArena, 1, 3);
+  PassCountdown();
+  const Vec3 goal = ExtUtils::NavigationGridToPos({1, 4});
+  server.Queue(MessageType::Update, MsgUpdate{.ID = 2, .X = goal.x, .Y = goal.y, .V = 3, .D = 3});
+  server.Queue(MessageType::DamageToPlayer, MsgDamageToPlayer{.Id1 = 3, .Id2 = 1});
+  server.Queue(MessageType::BonusSpawn, MsgBonusSpawn{.X = 1, .Y = 3, .B = 0});
+  server.Queue(MessageType::PickBonus, MsgPickUpBonus{.PlayerID = 3, .X = 1, .Y = 3});
+  server.Queue(MessageType::BonusSpawn, MsgBonusSpawn{.X = 1, .Y = 3, .B = 0});
+  Wait(1);
+  EXPECT_EQ(CellOf(Character(2).Position()), Cell(1, 4));
+  EXPECT_EQ(Hearts(), 2);
+  EXPECT_EQ(Character(3).Get<CharacterControl>()->TotalBombs(), 2);
+  EXPECT_THAT(CellsOf(Tags::BONUS), IsEmpty());
+
+  const auto& strip = FindOfType<PlayersRatingUI>()->Players;
+  server.Queue(MessageType::PlayerDisconnected, MsgPlayerDisconnected{.ID = 3});
+  server.Queue(MessageType::Update, MsgUpdate{.ID = 3});
+  Wait(0.5f);
+  EXPECT_FALSE(ExtUtils::FindCharacterByID(3));
+  EXPECT_FALSE(Manager().PlInfo.contains(3));
+  EXPECT_TRUE(strip[1].IsDisconnected);
+  EXPECT_TRUE(strip[1].DisconnectedIcon->ActiveSelf());
+  EXPECT_FALSE(strip[0].IsDisconnected);
+}
+
+// Each costs only its own message: the one after it still arrives.
+TEST_F(MatchManager, WhatDoesNotFitTheMatchIsDroppedAlone) {
+  StartOnlineMatch(kArena, 1, 2);
+  PassCountdown();
+  const Vec3 near = ExtUtils::NavigationGridToPos({1, 4});
+  const auto update = [&](std::string_view x, int direction) {
+    return fmt::format(R"({{"MsgType":4,"Msg":{{"ID":2,"X":{},"Y":{},"Z":0,"V":3,"D":{}}}}})", x,
+                       near.y, direction);
+  };
+  const std::vector<std::string> misfits{
+      R"({"MsgType":5,"Msg":{"PlayerID":2,"X":40,"Y":3}})",
+      R"({"MsgType":10,"Msg":{"X":-1,"Y":3,"B":0}})",
+      update("1e39", 2),
+      update("2.0e7", 2),
+      update(std::to_string(near.x), 7),
+      fmt::format(R"({{"MsgType":6,"Msg":{{"ID":2,"X":{},"Y":{},"Z":0}}}})", near.x * 20, near.y),
+      R"({"MsgType":2,"Msg":{"ID":4,"CurrentCharacterID":99,"CurrentMountID":0}})",
+      R"({"MsgType":8,"Msg":{"Id1":"three","Id2":1}})",
+  };
+  for (const std::string& text : misfits) server.incoming.push_back(Message::UnpackFromString(text));
+  const Vec3 goal = ExtUtils::NavigationGridToPos({3, 5});
+  server.Queue(MessageType::Update, MsgUpdate{.ID = 2, .X = goal.x, .Y = goal.y, .V = 3, .D = 1});
+  Wait(0.6f);
+  EXPECT_EQ(log.Take(Log::Level::Error).size(), misfits.size());
+  EXPECT_EQ(CellOf(Character(2).Position()), Cell(3, 5));
+  EXPECT_FALSE(Manager().PlInfo.contains(4));
+  EXPECT_THAT(server.Sent(MessageType::ThrowBomb), IsEmpty());
+}
+
+TEST_F(MatchManager, TheServersClockEndsInTheRainOfTheCellsItChooses) {
+  StartOnlineMatch(kArena, 1, 2);
+  Match().SetGameTimer(30);
+  EXPECT_EQ(Match().GameTimer->Value(), "");  // Before the countdown is over.
+  PassCountdown();
+  const Color calm = Match().GameTimer->style.color;
+  const auto show = [&](int seconds) {
+    server.Queue(MessageType::GameTimer, MsgGameTimer{seconds});
+    Frames();
+    return std::pair{Match().GameTimer->Value(), Match().GameTimer->style.color == calm};
+  };
+  EXPECT_EQ(show(10), std::pair(std::string("00:10"), true));
+  EXPECT_EQ(show(9), std::pair(std::string("00:09"), false));
+  EXPECT_EQ(show(0).first, "00:00");
+  EXPECT_EQ(show(5).first, "00:00");
+
+  const auto requests = server.Sent(MessageType::ApocalypceBombs);
+  ASSERT_EQ(requests.size(), 1);
+  const auto free = requests[0].Msg.As<MsgApocalypceBombs>();
+  ASSERT_EQ(free.X.size(), free.Y.size());
+  for (size_t i = 0; i < free.Count(); ++i) EXPECT_TRUE(OnMatchMap(Cell{free.X[i], free.Y[i]}));
+  EXPECT_EQ(free.Count(), 12);  // The open ground, the spawns and the players.
+
+  // Pairs that both lists reach, and of those the cells on the map.
+  server.incoming.push_back(Message::UnpackFromString(
+      R"({"MsgType":15,"Msg":{"X":[1,3,30,3],"Y":[2,1,1]}})"));
+  Frames();
+  EXPECT_EQ(FindAllOfType<ApocalypseBombExplosion>().size(), 2);
+}
+
+TEST_F(MatchManager, AnyNamedWinnerIsThisDevicesVictory) {
+  StartOnlineMatch(kArena, 1, 2);
+  PassCountdown();
+  server.Queue(MessageType::GameFinished, MsgGameFinished{-1});
+  Wait(2);
+  EXPECT_EQ(ResultShown(), "");
+  server.Queue(MessageType::GameFinished, MsgGameFinished{2});
+  Wait(0.9f);
+  EXPECT_EQ(ResultShown(), "");
+  Wait(0.2f);
+  EXPECT_EQ(ResultShown(), "victory");
+}
+
+TEST_F(MatchManager, ARefusedConnectionLeadsBackToTheMenu) {
+  server.states = {ClientState::Connected, ClientState::ConnectionDenied};
+  GameData::SetMultiplayer(true);
+  Frames();
+  const auto cards = server.Sent(MessageType::PlayerInfo);
+  ASSERT_EQ(cards.size(), 1);
+  EXPECT_EQ(cards[0].Msg.As<MsgPlayerInfo>().ID, -1);
+  EXPECT_EQ(cards[0].Msg.As<MsgPlayerInfo>().CurrentMountID, GameData::MountID());
+  Wait(1);
+  EXPECT_EQ(ActiveScene(), Scenes::MENU);
+  EXPECT_FALSE(GameData::Multiplayer());
+}
+
+}  // namespace
+}  // namespace ember
