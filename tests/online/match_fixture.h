@@ -86,6 +86,15 @@ class MatchTest : public LevelTest {
 
   void PassCountdown() { Wait(kCountdown + kSpawn); }
 
+  // False if it still doesn't hold after that many seconds.
+  bool RunUntil(const std::function<bool()>& done, float seconds) {
+    for (int frame = 0; frame < RoundToInt(seconds * static_cast<float>(fps)); ++frame) {
+      if (done()) return true;
+      Frames();
+    }
+    return done();
+  }
+
   FakeServer server;
 
  private:
