@@ -56,8 +56,8 @@ class MatchTest : public LevelTest {
   }
 
   static void SetMap(const Rows& rows) {
-    GameData::SetCurrentMultiplayerLevel(
-        MultiplayerLevelInfo{.Name = "test arena", .Content = LevelContentData{.map = MapOf(rows)}});
+    GameData::SetCurrentMultiplayerLevel(MultiplayerLevelInfo{
+        .Name = "test arena", .Content = LevelContentData{.map = MapOf(rows)}});
   }
 
   // Up to the countdown's first second.

@@ -160,7 +160,8 @@ TEST_F(MatchFlow, TheLastBotGoneIsAVictoryButNeverInTheFirstTenSeconds) {
   const int experience = GameData::PlayerExp();
   const auto dead = [](const Ref<GameObject>& bot) { return bot->Get<BotControl>()->IsDead(); };
   for (int hit = 0; hit < 8 && !std::ranges::all_of(LiveBots(), dead); ++hit) {
-    for (const Ref<GameObject>& bot : LiveBots()) bot->Get<BotControl>()->health->Damage(1, MyClient::ID);
+    for (const Ref<GameObject>& bot : LiveBots())
+      bot->Get<BotControl>()->health->Damage(1, MyClient::ID);
     Wait(1.1f);
   }
   Wait(0.2f);

@@ -95,7 +95,8 @@ TEST_F(MatchManager, WhatDoesNotFitTheMatchIsDroppedAlone) {
       R"({"MsgType":2,"Msg":{"ID":4,"CurrentCharacterID":99,"CurrentMountID":0}})",
       R"({"MsgType":8,"Msg":{"Id1":"three","Id2":1}})",
   };
-  for (const std::string& text : misfits) server.incoming.push_back(Message::UnpackFromString(text));
+  for (const std::string& text : misfits)
+    server.incoming.push_back(Message::UnpackFromString(text));
   const Vec3 goal = ExtUtils::NavigationGridToPos({3, 5});
   server.Queue(MessageType::Update, MsgUpdate{.ID = 2, .X = goal.x, .Y = goal.y, .V = 3, .D = 1});
   Wait(0.6f);
@@ -129,8 +130,8 @@ TEST_F(MatchManager, TheServersClockEndsInTheRainOfTheCellsItChooses) {
   EXPECT_EQ(free.Count(), 12);  // The open ground, the spawns and the players.
 
   // Pairs that both lists reach, and of those the cells on the map.
-  server.incoming.push_back(Message::UnpackFromString(
-      R"({"MsgType":15,"Msg":{"X":[1,3,30,3],"Y":[2,1,1]}})"));
+  server.incoming.push_back(
+      Message::UnpackFromString(R"({"MsgType":15,"Msg":{"X":[1,3,30,3],"Y":[2,1,1]}})"));
   Frames();
   EXPECT_EQ(FindAllOfType<ApocalypseBombExplosion>().size(), 2);
 }

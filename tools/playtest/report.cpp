@@ -19,7 +19,8 @@ constexpr std::array kReportedTags{Tags::BOMB,   Tags::FIRE,  Tags::BLOCK_DESTRU
                                    Tags::CAPTIVE};
 
 Json ReportResult() {
-  if (const Ref<VictoryDeathScreenMultiplayer> match = FindOfType<VictoryDeathScreenMultiplayer>()) {
+  if (const Ref<VictoryDeathScreenMultiplayer> match =
+          FindOfType<VictoryDeathScreenMultiplayer>()) {
     if (!match->panel->ActiveSelf()) return nullptr;
     return match->victoryScreen->ActiveSelf() ? "victory" : "defeat";
   }

@@ -21,7 +21,8 @@ constexpr size_t kOpponents = 3;
 constexpr Color kHurry = Color::Hex(0xff5a4a);
 
 void AddOpponent(PlayersRatingUI& strip, size_t index) {
-  const Place place = At(Anchor::kTopRight, {-128, 156 + 90 * static_cast<float>(index)}, {232, 82});
+  const Place place =
+      At(Anchor::kTopRight, {-128, 156 + 90 * static_cast<float>(index)}, {232, 82});
   GameObject& plate = AddPlate(strip.Object(), place);
   plate.SetName(fmt::format("opponent {}", index + 1));
   PlayersRatingUI::PlayerUI& slot = strip.Players.emplace_back();

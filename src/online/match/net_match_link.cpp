@@ -45,10 +45,9 @@ void NetMatchLink::SendUpdate(const Vec3& position, float speed, ViewDirection d
 }
 
 void NetMatchLink::SendThrowBomb(const Vec3& position) {
-  PrepareNetGame::Send(MessageType::ThrowBomb, MsgThrowBomb{.ID = MyClient::ID,
-                                                            .X = position.x,
-                                                            .Y = position.y,
-                                                            .Z = position.z});
+  PrepareNetGame::Send(
+      MessageType::ThrowBomb,
+      MsgThrowBomb{.ID = MyClient::ID, .X = position.x, .Y = position.y, .Z = position.z});
 }
 
 void NetMatchLink::SendDamage(int sourceId, int victimId) {

@@ -37,13 +37,14 @@ void ForCharacter(int id, Handle handle) {
 
 MsgPlayerInfo BotCard(int id, int league) {
   const auto mounts = ContentDictionary::Instance->FindMountsInLeague(league);
-  if (mounts.empty()) throw std::runtime_error(fmt::format("there is no mount in league {}", league));
+  if (mounts.empty())
+    throw std::runtime_error(fmt::format("there is no mount in league {}", league));
   return {.PlGuid = MyClient::GUID(),
           .ID = id,
           .Name = GameData::CharacterName(),
           .Lvl = Random::Range(1, kHighestBotLevel + 1),
-          .CurrentMountID = mounts[static_cast<size_t>(Random::Range(0, std::ssize(mounts)))]
-                                ->info->mountId,
+          .CurrentMountID =
+              mounts[static_cast<size_t>(Random::Range(0, std::ssize(mounts)))]->info->mountId,
           .CurrentCharacterID = Random::Range(0, kRiders),
           .Rating = GameData::Rating() + Random::Range(kBotRatingBelow, kBotRatingAbove + 1)};
 }
@@ -216,8 +217,9 @@ void PrepareNetGame::ProcessMessages(const Message& msg) {
       if (msg.Msg.IsNull()) Log::Error("!!! В PrepareNetGame, msgGameTimer - null!");
       Log::Debug("!!!msgGameTimer = {}", msg.Msg.ToText());
       if (MultiplayerGameController::Instance) {
-        MultiplayerGameController::Instance->Guarded(
-            [&] { MultiplayerGameController::Instance->SetGameTimer(msg.Msg.As<MsgGameTimer>().T); });
+        MultiplayerGameController::Instance->Guarded([&] {
+          MultiplayerGameController::Instance->SetGameTimer(msg.Msg.As<MsgGameTimer>().T);
+        });
       }
       Log::Debug("!!!msgGameTimer после  MultiplayerGameController.Instance.SetGameTimer");
       return;
@@ -269,7 +271,8 @@ void PrepareNetGame::ProcessBonusSpawn(const MsgBonusSpawn& msg) {
   const NavigationCell cell{msg.X, msg.Y};
   Require(OnMatchMap(cell), "a cell off the map");
   const Ref<box_destroy> block = box_destroy::FindBonusBlock(cell);
-  if (!block) return Log::Debug("This bonus block has been already destroyed. So can't spawn bonus.");
+  if (!block)
+    return Log::Debug("This bonus block has been already destroyed. So can't spawn bonus.");
   block->SpawnBonus(msg.B);
 }
 

@@ -7,9 +7,7 @@
 #include "online/match/prepare_net_game.h"
 
 namespace ember {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 void TimeToDeath::OnCreate() { Instance = *this; }
 

@@ -35,15 +35,17 @@ void VictoryDeathScreenMultiplayer::Show(VictoryDeathState state) {
   if (state == VictoryDeathState::Death && !defeatScreen->ActiveSelf()) {
     Open(*defeatScreen, failure);
     GainExperience(consts.LooseNetworkGameReward);
-    if (defeatExperience) defeatExperience->SetValue(fmt::format("+{}", consts.LooseNetworkGameReward));
+    if (defeatExperience)
+      defeatExperience->SetValue(fmt::format("+{}", consts.LooseNetworkGameReward));
     SendStats(false);
     FirebaseHelper::PlayerLoose(mount, rarity);
   } else if (state == VictoryDeathState::Victory && !victoryScreen->ActiveSelf()) {
     Open(*victoryScreen, victory);
     GainExperience(consts.WinNetworkGameReward);
     GameData::SetCoins(GameData::Coins() + consts.WinNetworkGameCoins);
-    if (victoryExperience) victoryExperience->SetValue(fmt::format("+{}", consts.WinNetworkGameReward));
-    if (victoryCoins) victoryCoins->SetNumber(consts.WinNetworkGameCoins);
+    if (victoryExperience)
+      victoryExperience->SetValue(fmt::format("+{}", consts.WinNetworkGameReward));
+    if (victoryCoins) victoryCoins->SetValue(fmt::format("+{}", consts.WinNetworkGameCoins));
     SendStats(true);
     FirebaseHelper::PlayerWin(mount, rarity);
   }

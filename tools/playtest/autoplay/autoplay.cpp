@@ -5,6 +5,7 @@
 #include "level_play/player/character_control.h"
 #include "level_play/player/movement.h"
 #include "level_play/player/player_health.h"
+#include "online/match/victory_death_screen_multiplayer.h"
 #include "playtest/autoplay/pilot.h"
 #include "screens/campaign/victory_death_screen.h"
 #include "screens/hud/counter_panel.h"
@@ -51,6 +52,12 @@ class Sitting {
   // False if the game is over.
   bool AnswerPage() {
     _driver.Wait(kPageTime);
+    // A match is over at its first page, and offers no revive.
+    const Ref<VictoryDeathScreenMultiplayer> match = FindOfType<VictoryDeathScreenMultiplayer>();
+    if (match && match->panel->ActiveSelf()) {
+      _tally.won = match->victoryScreen->ActiveSelf();
+      return false;
+    }
     const Ref<VictoryDeathScreen> result = FindOfType<VictoryDeathScreen>();
     if (!result) {
       TapFirstOf({"close_video", "close", "resume"});
