@@ -1,5 +1,6 @@
 #include "content/hud/hud.h"
 
+#include "game_state/audio/temp_audio_source.h"
 #include "platform/ui/rect.h"
 #include "screens/hud/potions_shop.h"
 #include "screens/online_play.h"
@@ -120,6 +121,22 @@ TEST_F(HudTest, PotionsFillTheBeltAndProtectForTheirHits) {
   game->Tap("slot_1");
   EXPECT_TRUE(CanTap("potions"));
   EXPECT_FALSE(CanTap("slot_1"));
+}
+
+TEST_F(HudTest, AShieldIsHeardGoing) {
+  const auto played = [](std::string_view clip) {
+    return std::ranges::any_of(*TempAudioSource::PoolObj, [&](const Ref<GameObject>& sound) {
+      return sound->Get<TempAudioSource>()->Source().clip.Name() == clip;
+    });
+  };
+  GameData::SetBeltSlot1(1);
+  Play("2");
+  game->Tap("slot_1");
+  game->Frame();
+  EXPECT_FALSE(played("effects/shield_off"));
+  Hurt();
+  EXPECT_EQ(Hearts(), 3);
+  EXPECT_TRUE(played("effects/shield_off"));
 }
 
 TEST_F(HudTest, TheDeadCannotWastePotionsOrCoins) {

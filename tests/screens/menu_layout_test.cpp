@@ -16,12 +16,16 @@ namespace ember {
 namespace {
 
 constexpr std::array kShapes{Vec2i{1024, 768}, Vec2i{1680, 720}, Vec2i{1280, 720}};
+// What a player presses to leave a screen or a dialog; the back key does the same.
+constexpr std::array<std::string_view, 9> kWaysBack{"back", "close", "pause", "menu",       "no",
+                                                    "stay", "exit",  "skip",  "close_video"};
 
 // Walks through every screen. With EMBERHOOF_SHOTS naming a folder it leaves pictures there.
 class MenuLayout : public MenuTest {
  protected:
   void Inspect(const std::string& screen) {
     SCOPED_TRACE(screen);
+    EXPECT_TRUE(std::ranges::any_of(kWaysBack, CanTap)) << "no visible way back";
     for (const Vec2i shape : kShapes) {
       Use<Display>().size = shape;
       ExpectButtonsOnDisplay();
