@@ -5,6 +5,7 @@
 #include "platform/services/rewarded_video.h"
 #include "platform/video/video_player.h"
 #include "screens/mounts/mount_screen.h"
+#include "screens/widgets/carousel.h"
 
 namespace ember {
 namespace {
@@ -44,6 +45,30 @@ TEST_F(CampaignTest, FromTheFirstStartToAVictoryThatSurvivesARestart) {
   EXPECT_TRUE(LevelSettings("1").Completed());
   EXPECT_TRUE(LevelSettings("2").Available());
   EXPECT_FALSE(LevelSettings("3").Available());
+}
+
+TEST_F(CampaignTest, TheWayToAVictoryTakesTouchAlone) {
+  options.pointer = 0;
+  options.dataFolder /= "touch";
+  Restart();
+  ShortenLevels();
+  for (const char* button : {"rider_1", "confirm", "mount_2", "confirm", "shop", "mounts"}) {
+    game->Tap(button);
+  }
+  const Vec2 card = Driver::FindPressable("buy")->Get<Rect>()->ScreenBounds().Centre();
+  game->Drag(card, card - Vec2{300, 0});
+  game->Wait(0.3f);
+  EXPECT_EQ(FindOfType<SwipeController>()->current, 1);
+  for (const char* button : {"back", "back", "play", "level_1", "play"}) game->Tap(button);
+  AwaitControl(*game, Scenes::LEVEL);
+
+  const Vec2 arrow = Driver::FindPressable("right")->Get<Rect>()->ScreenBounds().Centre();
+  Use<Input>().Push(PointerEvent{PointerEvent::Phase::Down, arrow, 0});
+  EXPECT_TRUE(game->RunUntil([] { return CanTap("continue"); }, 4));
+  Use<Input>().Push(PointerEvent{PointerEvent::Phase::Up, arrow, 0});
+  game->Tap("continue");
+  AwaitControl(*game, Scenes::LEVEL);
+  EXPECT_EQ(GameData::CurrentLevel()->levelName, "2");
 }
 
 TEST_F(CampaignTest, EachContinueCostsMoreUntilTheLevelIsTriedAgain) {

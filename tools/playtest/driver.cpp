@@ -88,7 +88,7 @@ void Driver::Tap(std::string_view name) {
 
 void Driver::TapAt(Vec2 pixel) {
   for (const Phase phase : {Phase::Down, Phase::Up}) {
-    Use<Input>().Push(PointerEvent{phase, pixel});
+    Use<Input>().Push(PointerEvent{phase, pixel, _options.pointer});
     Frame();
   }
 }
@@ -98,7 +98,7 @@ void Driver::Drag(Vec2 from, Vec2 to) {
   for (int i = 0; i <= frames; ++i) {
     const Phase phase = i == 0 ? Phase::Down : i == frames ? Phase::Up : Phase::Move;
     const float share = static_cast<float>(i) / static_cast<float>(frames);
-    Use<Input>().Push(PointerEvent{phase, Lerp(from, to, share)});
+    Use<Input>().Push(PointerEvent{phase, Lerp(from, to, share), _options.pointer});
     Frame();
   }
 }

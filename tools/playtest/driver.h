@@ -27,7 +27,8 @@ struct DriverOptions {
   Vec2i size{1280, 720};
   int fps = 60;
   bool realTime = false;
-  std::chrono::hours later{0};  // Sets the device's date forward.
+  std::chrono::hours later{0};                  // Sets the device's date forward.
+  std::int64_t pointer = PointerEvent::kMouse;  // Or a finger's number, to play by touch.
 };
 
 // The real game without a window, on a virtual clock, played through its inputs.
