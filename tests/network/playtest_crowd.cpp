@@ -1,0 +1,113 @@
+#include "network/playtest_crowd.h"
+
+#include <gtest/gtest.h>
+
+namespace ember {
+namespace {
+
+constexpr double kStep = 0.25;
+// A person takes this long to see what has appeared, and an opening panel has settled by then.
+constexpr double kLookingTime = 0.6;
+
+std::vector<std::string> Command(const std::filesystem::path& data,
+                                 const std::filesystem::path& config) {
+  std::vector<std::string> command{ChildProcess::Built("playtest"), "--realtime", "--data-dir",
+                                   data.string()};
+  if (!config.empty()) command.insert(command.end(), {"--config", config.string()});
+  return command;
+}
+
+}  // namespace
+
+PlaytestCrowd::Game::Game(std::string name, const std::filesystem::path& config)
+    : name(std::move(name)), process(Command(folder.Path(), config)) {}
+
+PlaytestCrowd::PlaytestCrowd(const std::vector<std::string>& names,
+                             const std::filesystem::path& config) {
+  for (const std::string& name : names) _games.emplace_back(name, config);
+}
+
+PlaytestCrowd::~PlaytestCrowd() {
+  for (Game& game : _games) {
+    EXPECT_EQ(game.process.Finish(), 0) << game.name << " ended badly";
+  }
+}
+
+PlaytestCrowd::Game& PlaytestCrowd::Member(const std::string& who) {
+  return const_cast<Game&>(std::as_const(*this).Member(who));
+}
+
+const PlaytestCrowd::Game& PlaytestCrowd::Member(const std::string& who) const {
+  const auto found = std::ranges::find(_games, who, &Game::name);
+  if (found == _games.end()) throw std::logic_error("no such game: " + who);
+  return *found;
+}
+
+void PlaytestCrowd::Step(const std::string& who, const std::string& command) {
+  const std::string idle = fmt::format("wait {}", kStep);
+  for (Game& game : _games) {
+    game.process.WriteLine(who.empty() || game.name == who ? command : idle);
+  }
+  for (Game& game : _games) {
+    const auto line = game.process.ReadLine();
+    if (!line) throw std::runtime_error(game.name + " has stopped answering");
+    game.last = ParseJson(*line);
+    for (const auto& fault : game.last["faults"]) ADD_FAILURE() << game.name << ": " << fault;
+  }
+}
+
+Json PlaytestCrowd::Do(const std::string& who, const std::string& command) {
+  Step(who, command);
+  const Json& answer = Member(who).last;
+  if (!answer.value("ok", false)) {
+    ADD_FAILURE() << who << " could not " << command << ": " << answer.value("why", "");
+  }
+  return answer;
+}
+
+void PlaytestCrowd::DoAll(const std::string& command) { Step({}, command); }
+
+bool PlaytestCrowd::Until(const std::string& who, const std::function<bool(const Json&)>& holds,
+                          double seconds) {
+  for (double waited = 0; waited < seconds; waited += kStep) {
+    if (holds(Member(who).last)) return true;
+    Step({}, fmt::format("wait {}", kStep));
+  }
+  return holds(Member(who).last);
+}
+
+bool PlaytestCrowd::UntilButton(const std::string& who, const std::string& button, double seconds) {
+  return Until(
+      who, [&](const Json& answer) { return HasButton(answer, button); }, seconds);
+}
+
+bool PlaytestCrowd::UntilScene(const std::string& who, const std::string& scene, double seconds) {
+  return Until(
+      who, [&](const Json& answer) { return answer.value("scene", "") == scene; }, seconds);
+}
+
+bool PlaytestCrowd::Tap(const std::string& who, const std::string& button, double seconds) {
+  if (!UntilButton(who, button, seconds)) return false;
+  Step({}, fmt::format("wait {}", kLookingTime));
+  return Do(who, "tap " + button).value("ok", false);
+}
+
+void PlaytestCrowd::ToMenu() {
+  for (const char* command : {"until character_selection_enter 20", "tap confirm", "wait 1",
+                              "tap confirm", "until menu 20", "wait 1"}) {
+    DoAll(command);
+  }
+  for (const Game& game : _games) EXPECT_EQ(game.last.value("scene", ""), "menu") << game.name;
+}
+
+bool PlaytestCrowd::HasButton(const Json& answer, const std::string& button) {
+  return answer.contains("buttons") &&
+         std::count(answer["buttons"].begin(), answer["buttons"].end(), button) > 0;
+}
+
+bool PlaytestCrowd::ShowsText(const Json& answer, const std::string& text) {
+  return answer.contains("texts") &&
+         std::count(answer["texts"].begin(), answer["texts"].end(), text) > 0;
+}
+
+}  // namespace ember
