@@ -46,12 +46,12 @@ void BuildWaitingPlayersScene(SceneBuilder& scene) {
   GameObject& screen =
       AddScreen(scene, GameData::GameType() == GameTypes::WithFriends ? "iceland" : "default");
   screen.Add<WaitingPlayersController>();
-  GameObject& plate = AddPlate(screen, At({0, 40}, {640, 260}), "dark");
+  GameObject& plate = AddPanel(screen, At({0, 30}, {640, 300}));
   AddMotion(AddIcon(plate, GameData::GameType() == GameTypes::WithFriends ? "friends" : "battle",
                     At({0, -56}, {110, 110}))
                 .Object(),
-            "pulse");
-  AddLabel(plate, "online.searching", At({0, 58}, {580, 70}), Outlined(40));
+            "bob");
+  AddLabel(plate, "online.searching", At({0, 62}, {560, 70}), Inked(40));
   AddRibbon(screen, "online.waiting_players.title", At(Anchor::kTop, {0, 70}, {560, 90}), "blue");
   Button& exit = AddButton(screen, "exit", {Hue::Red, "back", "online.back"},
                            At(Anchor::kBottom, {0, -90}, {300, 88}));
