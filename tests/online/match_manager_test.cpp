@@ -149,6 +149,27 @@ TEST_F(MatchManager, AnyNamedWinnerIsThisDevicesVictory) {
   EXPECT_EQ(ResultShown(), "victory");
 }
 
+TEST_F(MatchManager, ARiderWhoDiedAndThenLeftKeepsOnlyTheDeadMark) {
+  StartOnlineMatch(kArena, 1, 3);
+  PassCountdown();
+  for (int hit = 0; hit < 3; ++hit) {
+    server.Queue(MessageType::DamageToPlayer, MsgDamageToPlayer{.Id1 = 1, .Id2 = 2});
+    Wait(1.1f);
+  }
+  server.Queue(MessageType::PlayerDisconnected, MsgPlayerDisconnected{.ID = 2});
+  server.Queue(MessageType::PlayerDisconnected, MsgPlayerDisconnected{.ID = 3});
+  Wait(0.5f);
+  const auto& strip = FindOfType<PlayersRatingUI>()->Players;
+  std::vector<std::pair<bool, bool>> marks;
+  for (const auto& slot : strip) {
+    marks.emplace_back(slot.DeadIcon->ActiveSelf(), slot.DisconnectedIcon->ActiveSelf());
+  }
+  EXPECT_THAT(marks,
+              ElementsAre(std::pair(true, false), std::pair(false, true), std::pair(false, false)));
+  EXPECT_FALSE(strip[2].root->ActiveSelf());  // Two opponents for three places.
+  EXPECT_EQ(strip[0].Avatar->color, strip[1].Avatar->color);
+}
+
 TEST_F(MatchManager, ARefusedConnectionLeadsBackToTheMenu) {
   server.states = {ClientState::Connected, ClientState::ConnectionDenied};
   GameData::SetMultiplayer(true);
