@@ -20,25 +20,26 @@ constexpr int kCountdownOrder = HudOrder::kPause + 5;
 constexpr size_t kOpponents = 3;
 constexpr Color kHurry = Color::Hex(0xff5a4a);
 
+// Small, and a little see-through, since it lies over the edge of the field.
 void AddOpponent(PlayersRatingUI& strip, size_t index) {
-  const Place place =
-      At(Anchor::kTopRight, {-128, 156 + 90 * static_cast<float>(index)}, {232, 82});
-  GameObject& plate = AddPlate(strip.Object(), place);
+  const float y = 138 + 74 * static_cast<float>(index);
+  GameObject& plate = AddPlate(strip.Object(), At(Anchor::kTopRight, {-112, y}, {200, 66}));
   plate.SetName(fmt::format("opponent {}", index + 1));
+  plate.Get<Image>()->color.a = 0.85f;
   PlayersRatingUI::PlayerUI& slot = strip.Players.emplace_back();
   slot.root = plate;
-  slot.Avatar = AddPortrait(plate, At(Anchor::kLeft, {40, 0}, {68, 68}));
-  TextStyle name = Outlined(22);
+  const Place portrait = At(Anchor::kLeft, {34, 0}, {54, 54});
+  slot.Avatar = AddPortrait(plate, portrait);
+  TextStyle name = Outlined(20);
   name.align = Anchor::kLeft;
   name.wrap = false;
   name.smallest = 0.5f;
-  slot.Name = AddText(plate, "", At({34, -16}, {148, 30}), name);
-  slot.Rank = AddRankBadge(plate, At({-2, 18}, {40, 40}));
-  const Place mark = At(Anchor::kLeft, {40, 0}, {52, 52});
-  Image& skull = AddIcon(plate, "skull", mark);
+  slot.Name = AddText(plate, "", At({30, -13}, {124, 26}), name);
+  slot.Rank = AddRankBadge(plate, At({-14, 15}, {34, 34}));
+  Image& skull = AddIcon(plate, "skull", At(Anchor::kLeft, {34, 0}, {44, 44}));
   slot.DeadIcon = Hidden(AddMotion(skull.Object(), "pop_in"));
-  slot.DisconnectedIcon =
-      Hidden(AddMotion(AddImage(plate, Sprite("hud/match#unplugged"), mark).Object(), "pop_in"));
+  slot.DisconnectedIcon = Hidden(
+      AddMotion(AddImage(plate, Sprite("hud/match#unplugged"), portrait).Object(), "pop_in"));
 }
 
 GameObject& AddResultPanel(GameObject& page, std::string titleKey, std::string_view ribbon) {
@@ -111,9 +112,11 @@ DelayBeforeGameStart& AddCountdown(SceneBuilder& scene) {
   auto& countdown = canvas.Add<DelayBeforeGameStart>();
   GameObject& shown = Hidden(AddBox(canvas, "waiting"));
   AddDimmer(shown).Get<Image>()->color.a = 0.35f;
-  AddRibbon(shown, "match.get_ready", At({0, -150}, {560, 110}), "blue");
-  GameObject& disc = AddMotion(AddPlate(shown, At({0, 40}, {220, 220}), "sky"), "pulse");
-  countdown.Countdown = AddText(disc, "", At({0, 4}, {200, 200}), Outlined(150));
+  AddRays(shown, At({0, 40}, {760, 760}));
+  AddRibbon(shown, "match.get_ready", At({0, -170}, {560, 110}), "blue");
+  GameObject& disc = AddMotion(
+      AddImage(shown, Sprite("hud/match#medallion"), At({0, 40}, {250, 250})).Object(), "pulse");
+  countdown.Countdown = AddText(disc, "", At({0, -2}, {180, 180}), Outlined(140));
   countdown.WaitGameAnim = shown;
   return countdown;
 }

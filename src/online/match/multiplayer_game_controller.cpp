@@ -18,7 +18,10 @@ constexpr int kHurryOnline = 9;
 void MultiplayerGameController::OnCreate() { Instance = *this; }
 
 void MultiplayerGameController::Start() {
-  if (GameWithBots) StartRoutine(WatchBots());
+  if (!GameWithBots) return;
+  // The whole time, until the clock starts.
+  ShowTime(static_cast<int>(GameTime), false);
+  StartRoutine(WatchBots());
 }
 
 void MultiplayerGameController::Update() {
