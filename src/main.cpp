@@ -33,6 +33,8 @@ void Describe(CLI::App& command, Options& options) {
       ->check(CLI::Range(kSmallestSide, kLargestSide).description(""))
       ->type_name("WIDTHxHEIGHT");
   command.add_flag("--verbose", options.verbose, "Log the game's traces too");
+  command.add_flag("--record", options.game.recordsPlay,
+                   "Record the play of each level into the data folder, for teaching bots");
 }
 
 void Play(Options options) {

@@ -2,6 +2,7 @@
 
 #include "content/hud/level_screens.h"
 #include "content/scenes/scene_registry.h"
+#include "enemies_ai/bots/dataset_writer.h"
 #include "game_state/startup/scenes.h"
 #include "online/friends/server_online_play.h"
 #include "online/match/net_match_link.h"
@@ -34,6 +35,7 @@ void BootGame(Engine& engine, const GameSettings& settings) {
 
   RegisterScenes(Use<World>(), settings);
   if (settings.soundDevice) Use<Audio>().OpenDevice();
+  if (settings.recordsPlay) CreateObject("play recording").Add<PlayRecording>();
   LoadScene(Scenes::PREPRELOAD);
 }
 

@@ -15,7 +15,8 @@ struct GameSettings {
   Vec2i displaySize{1280, 720};
   int deviceLanguage = kEnglish;
   bool soundDevice = false;
-  bool opensLinks = false;  // Otherwise a link only raises `UrlOpener::Opened`.
+  bool opensLinks = false;   // Otherwise a link only raises `UrlOpener::Opened`.
+  bool recordsPlay = false;  // Each level's play goes to a file in the data folder, for bots.
 };
 
 // Gives an engine its systems and scenes and asks for the first scene. Throws, with one line for
