@@ -41,7 +41,8 @@ Driver::Driver(const DriverOptions& options)
   if (_options.dataFolder.empty()) _options.dataFolder = _temporaryData.emplace().Path();
   BootGame(_engine, {.dataFolder = _options.dataFolder,
                      .configFile = _options.configFile,
-                     .displaySize = _options.size});
+                     .displaySize = _options.size,
+                     .recordsPlay = _options.recordsPlay});
   for (int i = 0; i < kBootFrames; ++i) Frame();
 }
 

@@ -29,6 +29,7 @@ struct DriverOptions {
   bool realTime = false;
   std::chrono::hours later{0};                  // Sets the device's date forward.
   std::int64_t pointer = PointerEvent::kMouse;  // Or a finger's number, to play by touch.
+  bool recordsPlay = false;                     // As `emberhoof --record`.
 };
 
 // The real game without a window, on a virtual clock, played through its inputs.

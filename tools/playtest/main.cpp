@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
   app.add_flag("--realtime", options.realTime, "Follow the wall clock, for talking to servers");
   app.add_option("--hours-later", hoursLater, "Set the date forward")->check(CLI::Range(0, 100000));
   app.add_flag("--verbose", verbose, "Log traces too");
+  app.add_flag("--record", options.recordsPlay, "Record each level's play into the data folder");
   CLI11_PARSE(app, argc, argv);
   options.size = {size.first, size.second};
   options.later = std::chrono::hours(hoursLater);
