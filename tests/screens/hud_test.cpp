@@ -64,6 +64,18 @@ TEST_F(HudTest, EitherControlSchemeRidesToTheExitByTouch) {
   }
 }
 
+TEST_F(HudTest, ThePauseMenuLeadsToTheMenuOrTheMapAndTimeRunsThere) {
+  for (const auto& [button, scene] :
+       {std::pair{"menu", Scenes::MENU}, std::pair{"map", Scenes::LEVEL_SELECTION}}) {
+    Play("2");
+    game->Tap("pause");
+    EXPECT_TRUE(GameData::Pause());
+    game->Tap(button);
+    game->Until(scene);
+    EXPECT_FALSE(GameData::Pause()) << button;
+  }
+}
+
 TEST_F(HudTest, LeavingAShopForTheCoinsPageEndsThePause) {
   Play("2");
   game->Tap("potions");
