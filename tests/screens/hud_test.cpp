@@ -151,6 +151,17 @@ TEST_F(HudTest, AShieldIsHeardGoing) {
   EXPECT_TRUE(played("effects/shield_off"));
 }
 
+TEST_F(HudTest, NoPotionNeedsGemsAndTheFirstComesOnlyByVideo) {
+  Play("2");
+  game->Tap("potions");
+  for (const auto& potion : PotionsShopControl::Instance->Potions) {
+    EXPECT_EQ(potion.PriceGems, 0) << potion.Name;
+    EXPECT_EQ(potion.PriceCoins == 0, potion.ID == PotionsShopControl::kVideoPotion) << potion.Name;
+  }
+  EXPECT_TRUE(CanTap("watch_potion"));
+  EXPECT_FALSE(CanTap(fmt::format("potion_{}", PotionsShopControl::kVideoPotion)));
+}
+
 TEST_F(HudTest, TheDeadCannotWastePotionsOrCoins) {
   GameData::SetBeltSlot1(3);
   Play("2");

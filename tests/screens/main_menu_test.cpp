@@ -149,6 +149,19 @@ TEST_F(MainMenu, TheReviewPromptOpensOnceAtLevelFive) {
   EXPECT_TRUE(CanTap("play"));
 }
 
+TEST_F(MainMenu, EachOfTheSevenContextsHasATuneOfItsOwn) {
+  std::set<std::string> contexts;
+  std::set<std::string> tunes;
+  for (const ContextClip& row : ContextMusic::Instance->contexts) {
+    EXPECT_TRUE(row.clip.Exists()) << row.context;
+    contexts.insert(row.context);
+    tunes.insert(row.clip.Name());
+  }
+  EXPECT_THAT(contexts, ElementsAre("menu", "multiplayer1", "multiplayer2", "multiplayer3", "tier1",
+                                    "tier2", "tier3"));
+  EXPECT_EQ(tunes.size(), 7);
+}
+
 TEST_F(MainMenu, TheMusicFollowsTheScene) {
   const auto tune = [] { return ContextMusic::Instance->source->clip.Name(); };
   for (const std::string_view scene : {Scenes::LEVEL, Scenes::MULTIPLAYER_SCENE}) {
