@@ -48,7 +48,7 @@ Routine ServerCrushTesting::CreateAndDestroyDummies() {
     co_await Seconds{kStep};
     if (elapsed > _length) break;
   }
-  Log::Info("DONE!");
+  Log::Debug("DONE!");
   _done = true;
 }
 
