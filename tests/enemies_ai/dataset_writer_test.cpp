@@ -62,6 +62,15 @@ TEST_F(SnapshotWindows, AMissingLayerLogsEachCellAndLeavesItsWindowsEmpty) {
   EXPECT_EQ(frame.MapStatic, Window(3, std::vector<int>(3)));
 }
 
+TEST_F(SnapshotWindows, WithoutABombButtonNothingIsRecorded) {
+  LogWatch errors(Log::Level::Error);
+  auto& recorder = CreateObject("player").Add<DatasetWriter>();
+  recorder.Started = true;
+  Wait(1);
+  EXPECT_THAT(recorder.CollectedData, testing::IsEmpty());
+  EXPECT_EQ(errors.Take(Log::Level::Error).size(), 1);
+}
+
 class Recording : public LevelTest {
  protected:
   void SetUp() override { Play({"#######", "#P...3#", "#.#####", "#######"}); }

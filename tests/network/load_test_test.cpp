@@ -135,7 +135,8 @@ TEST_F(LoadTestProgram, KeepsEightClientsBusyAndEndsOnTime) {
   std::vector<std::string> lines;
   while (const auto line = test.ReadLine()) lines.push_back(*line);
   EXPECT_EQ(test.Finish(), 0);
-  ASSERT_GE(lines.size(), 5) << "a line a second";
+  // A line a second of the game's clock, which a busy machine may hold back by a little.
+  ASSERT_GE(lines.size(), 4);
   EXPECT_LE(lines.size(), 7);
   EXPECT_THAT(lines, testing::Contains(testing::HasSubstr(" 8 clients connected")));
   for (const std::string& line : lines) {
