@@ -2,6 +2,7 @@
 #include "content/ui/badges.h"
 #include "content/ui/cards.h"
 #include "content/ui/pages.h"
+#include "game_state/game_data.h"
 #include "screens/mounts/mount_screen.h"
 
 namespace ember {
@@ -26,7 +27,10 @@ void BuildMountScene(SceneBuilder& scene) {
                                     &Controller::CreateGameWithFriends);
   mounts.ConnectToGameButton = OnClick(AddRoomTile(screen, "join_room", "mail", 200), mounts,
                                        &Controller::ConnectToGameWithFriends);
-  AddTitle(screen, "mounts.title");
+  // A room with friends is set up here, after the mount is chosen.
+  const bool withFriends = !Controller::SelectMountOption && GameData::Multiplayer() &&
+                           GameData::GameType() == GameTypes::WithFriends;
+  AddTitle(screen, withFriends ? "match.friends" : "mounts.title");
   OnClick(AddBackButton(screen), mounts, &Controller::OnBackClick);
   AddBalances(screen);
 }
