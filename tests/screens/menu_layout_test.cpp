@@ -157,8 +157,9 @@ TEST_F(MenuLayout, LevelScreens) {
   Tap({"play", "level_1", "play"});
   game->Until(Scenes::LEVEL);
   ASSERT_TRUE(game->RunUntil(GameData::Pause, 3));
+  // Until it has faded in, and its buttons take taps.
+  game->Wait(0.6f);
   Inspect("tutorial");
-  game->Wait(0.5f);
   Tap({"how_to_play"});
   Inspect("video_tutorial");
   Tap({"close_video"});
