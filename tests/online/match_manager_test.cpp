@@ -1,6 +1,7 @@
 #include "game_state/tags.h"
 #include "level_play/blocks/block.h"
 #include "level_play/player/player_net_control.h"
+#include "online/match/data_visualizer.h"
 #include "online/match/match_map.h"
 #include "online/match/opponents_strip.h"
 #include "online/match/time_to_death.h"
@@ -168,6 +169,26 @@ TEST_F(MatchManager, ARiderWhoDiedAndThenLeftKeepsOnlyTheDeadMark) {
               ElementsAre(std::pair(true, false), std::pair(false, true), std::pair(false, false)));
   EXPECT_FALSE(strip[2].root->ActiveSelf());  // Two opponents for three places.
   EXPECT_EQ(strip[0].Avatar->color, strip[1].Avatar->color);
+}
+
+TEST_F(MatchManager, TheDebugOverlayKeepsOneLineAValue) {
+  StartOnlineMatch(kArena, 1, 2);
+  DataVisualizer& overlay = *DataVisualizer::Instance;
+  overlay.Show = true;
+  Frames(3);
+  overlay.ShowValue("Fps", "60");
+  Frames(3);
+  std::vector<std::string> lines;
+  for (const Ref<Text>& line : overlay.Object().GetAllInChildren<Text>()) {
+    lines.push_back(line->Value());
+  }
+  EXPECT_THAT(lines, ElementsAre("Ping = 0", "Fps = 60"));
+  overlay.Set("Fps", "59");
+  overlay.Set("Nope", "1");
+  EXPECT_THAT(log.Take(Log::Level::Error),
+              ElementsAre(testing::HasSubstr("Add name to this value first!")));
+  EXPECT_EQ(overlay["Fps"], "59");
+  EXPECT_THROW(overlay["Nope"], std::out_of_range);
 }
 
 TEST_F(MatchManager, ARefusedConnectionLeadsBackToTheMenu) {
