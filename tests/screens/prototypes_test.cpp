@@ -83,6 +83,31 @@ TEST_F(SnapScroll, ASavedPanelThatDoesNotExistCountsAsTheNearestEnd) {
   }
 }
 
+using OldMap = GameTest;
+
+TEST_F(OldMap, ADragEndsOnceTheContentIsMostlyOutOfView) {
+  for (const auto& [width, stillDragging] : {std::pair{1000.0f, false}, {250.0f, true}}) {
+    GameObject& canvas = CreateObject("canvas");
+    canvas.Add<Canvas>();
+    GameObject& view = canvas.AddChild("view");
+    view.Add<Rect>(Anchor::kCentre, Vec2{0}, Vec2{kPanelWidth, 300});
+    auto& scroll = view.Add<ScrollView>();
+    auto& content = view.AddChild("content").Add<Rect>(Anchor::kLeft, Vec2{0}, Vec2{width, 300});
+    content.pivot = Anchor::kLeft;
+    scroll.content = content;
+    auto& map = view.Add<maps_scrolling>();
+    map.ScrollRect = scroll;
+    Frames();
+    scroll.inertia = false;
+    map.Scrolling(true);
+    EXPECT_TRUE(scroll.inertia);
+    Frames(2);
+    EXPECT_EQ(map.isScrolling, stillDragging) << width;
+    Destroy(canvas);
+    Frames();
+  }
+}
+
 using OldSettings = GameTest;
 
 TEST_F(OldSettings, TheSpeedStaysBetweenTwoAndFour) {
