@@ -114,6 +114,19 @@ TEST_F(Bombs, ARainBombLandsAfterItsWarningAndIsNotSmotheredByABombBelowIt) {
   EXPECT_THAT(CellsOf(Tags::BOMB), IsEmpty());
 }
 
+TEST_F(Bombs, ARainBombHitByTwoFiresAtOnceExplodesOnce) {
+  Play({"#######", "#.....#", "#######"});
+  GameObject& rain = Instantiate(RainBombTemplate(), ExtUtils::NavigationGridToPos({1, 3}));
+  Wait(1.1f);
+  for (int fire = 0; fire < 2; ++fire)
+    rain.GetInChildren<ApocalypseBombDestructable>()->Damage(1, -2);
+  Frames();
+  Cells burning = CellsOf(Tags::FIRE);
+  EXPECT_THAT(burning, testing::Not(IsEmpty()));
+  for (const Cell cell : burning)
+    EXPECT_EQ(std::ranges::count(burning, cell), 1) << cell.x << cell.y;
+}
+
 TEST_F(Bombs, BotsAreWarnedOfTheFireUntilItHasPassed) {
   PlayMatch({"############", "#..........#", "############"}, PlayMode::WithBots, 0);
   const auto dangerAt = [](int column) {

@@ -100,6 +100,7 @@ Routine ApocalypseBombExplosion::FallAndExplode() {
 }
 
 void ApocalypseBombExplosion::Explode(bool forced) {
+  if (std::exchange(_exploded, true)) return;
   ShowBlast(AfterExplosionEff, BombExplosionAudio, Position());
   Get<CheckObstacles>()->SpreadFire(ExplosionEff, ExplosionSize, forced);
   Destroy(Object());

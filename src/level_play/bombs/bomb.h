@@ -69,6 +69,9 @@ class ApocalypseBombExplosion final : public Component {
   void Start() override { StartRoutine(FallAndExplode()); }
 
   Routine FallAndExplode();
+
+  // Two fires that reach it in one frame would otherwise set it off twice.
+  bool _exploded = false;
 };
 
 // Lets fire set off the rain bomb on or above its object.
