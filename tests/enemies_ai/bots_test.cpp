@@ -115,7 +115,7 @@ TEST_F(PennedBot, OnlyTheLocalPlayersLastHitCountsAKill) {
   EXPECT_FALSE(bot);
 }
 
-TEST_F(PennedBot, StillSeesTheFireWhenItsTargetIsGone) {
+TEST_F(PennedBot, StillSeesTheFireWhenItsTargetAndEveryBlockAreGone) {
   BotScensors& sensors = *bot->Sensors;
   GameObject& decoy = Instantiate({"decoy", [](GameObject&) {}}, Player().Position());
   sensors.Target = decoy;
@@ -128,6 +128,9 @@ TEST_F(PennedBot, StillSeesTheFireWhenItsTargetIsGone) {
   EXPECT_FALSE(sensors.PlayerClose);
   EXPECT_TRUE(sensors.OnFireline);
   EXPECT_FALSE(sensors.CanSetupBomb);
+  // Nor does the want of blocks keep it from the last input.
+  EXPECT_FALSE(sensors.DestructableBlockClose);
+  EXPECT_TRUE(sensors.DoSetupBombDangerous);
 }
 
 struct Outcome {
