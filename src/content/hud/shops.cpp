@@ -21,13 +21,19 @@ constexpr std::array<std::string_view, kShelves + 1> kPotionNames{"empty", "red"
 
 Sprite PotionSprite(size_t id) { return Sprite(fmt::format("hud/potions#{}", kPotionNames[id])); }
 
+// The dimmed pause button keeps its corner; the balances stand beside it rather than over it.
+void AddBalancesBesidePause(GameObject& dialog) {
+  constexpr float kPauseButtonRoom = 110;
+  AddOverlay(dialog).Object().Get<Rect>()->position.x -= kPauseButtonRoom;
+}
+
 template <class Shop>
 Dialog AddShop(Shop& shop, std::string titleKey, std::string blurbKey, std::string_view ribbon) {
   const Dialog dialog =
       AddPausingDialog(shop.Object(), "shop", std::move(titleKey), {940, 500}, ribbon);
   AddLabel(dialog.panel, std::move(blurbKey), At({0, -164}, {820, 44}), Inked(26));
   PressOnBackKey(OnClick(AddCloseButton(dialog.panel), shop, &Shop::Close));
-  AddOverlay(dialog.root);
+  AddBalancesBesidePause(dialog.root);
   return dialog;
 }
 
@@ -88,7 +94,7 @@ GameObject& AddShortagePage(SceneBuilder& scene) {
   Button& close = AddButton(dialog.panel, "close", {Hue::Green, "", "hud.got_it"},
                             At(Anchor::kBottom, {0, -84}, {300, 88}));
   PressOnBackKey(OnClick(close, offer, &OfferGoToShopControl::Close));
-  AddOverlay(dialog.root);
+  AddBalancesBesidePause(dialog.root);
   return dialog.root;
 }
 
