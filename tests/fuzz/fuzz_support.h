@@ -46,7 +46,8 @@ class Script {
  public:
   explicit Script(ByteView input) : _in(input) {}
 
-  bool More() const { return !_in.Rest().empty(); }
+  // False once the input has run out, even part-way through a number.
+  bool More() const { return _in.Ok() && !_in.Rest().empty(); }
   std::uint8_t Byte() { return _in.Take<std::uint8_t>(); }
   std::uint16_t Word() { return _in.Take<std::uint16_t>(); }
   // A piece of at most `longest` bytes, shorter if the input runs out.
