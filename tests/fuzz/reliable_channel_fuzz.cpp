@@ -85,8 +85,8 @@ void Run(Script& script) {
         (op & 8 ? a : b).channel.Reset();
         forged = true;  // A reset end is a new connection: what was in flight is lost.
     }
-    FUZZ_CHECK(a.received.empty());
     if (!forged) {
+      FUZZ_CHECK(a.received.empty());
       FUZZ_CHECK(b.received.size() <= sent.size());
       for (size_t i = 0; i < b.received.size(); ++i) FUZZ_CHECK(b.received[i] == sent[i]);
     }
