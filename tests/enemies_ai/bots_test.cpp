@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "enemies_ai/bots/bot_actions.h"
 #include "enemies_ai/bots/bot_body.h"
 #include "enemies_ai/bots/bot_control.h"
 #include "enemies_ai/bots/bot_sensors.h"
@@ -69,6 +70,24 @@ TEST(BotScoring, PicksTheBestSumAndTheFirstOfEquals) {
         << fmt::format("{}", fmt::join(brain.DebugVals(), "; "));
   }
   EXPECT_EQ(UtilityBasedAI(0, 0).Compute({}), -1);
+}
+
+TEST(BotFlight, GoesToTheNearestSafeCellThroughDangerButNeverThroughWalls) {
+  using Flee = BotActionsContainer::MoveAwayFromBomb;
+  constexpr float kWall = ImpassablePenalty;
+  const struct {
+    Grid::Penalties penalties;
+    NavigationCell goal;  // From the middle of the top row but one.
+  } cases[] = {
+      {{{0, 0, 0}, {0, 150, 0}, {0, 0, 0}}, {0, 1}},                           // up before left
+      {{{kWall, kWall, kWall}, {0, 150, 0}, {0, 0, 0}}, {1, 0}},               // then left
+      {{{kWall, kWall, kWall}, {kWall, 150, 120}, {kWall, 1001, 0}}, {2, 2}},  // through danger
+      {{{kWall, kWall, kWall}, {kWall, 150, kWall}, {0, 1000, 0}}, {1, 1}},    // nowhere to go
+  };
+  for (const auto& [penalties, goal] : cases) {
+    EXPECT_EQ(Flee::FindClosestReacheableFreeCell({1, 1}, Grid(penalties)), goal)
+        << goal.x << ", " << goal.y;
+  }
 }
 
 // A bot walled in beside the player, where it has nothing to do but stand.
