@@ -86,6 +86,14 @@ TEST_F(Bombs, FireHurtsOnlyOnItsOwnCellAndOnlyWhileItIsBright) {
   }
   EXPECT_EQ(CellsOf(Tags::BLOCK_DESTRUCTABLE).size(), 3);
 
+  // Nor does it set off the bombs beside it.
+  PutPlayer(1, 4);
+  PutBomb({1, 3}, 0, 60);
+  PutBomb({1, 2}, 0);
+  Wait(1.4f);
+  EXPECT_THAT(CellsOf(Tags::BOMB), ElementsAre(Cell{1, 3}));
+  Destroy(FindWithTag(Tags::BOMB));
+
   PutBomb({1, 1}, 0);
   Wait(0.35f);
   PutPlayer(1, 1);
