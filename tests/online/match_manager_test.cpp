@@ -204,5 +204,23 @@ TEST_F(MatchManager, ARefusedConnectionLeadsBackToTheMenu) {
   EXPECT_FALSE(GameData::Multiplayer());
 }
 
+// Three endings of a connection lead out of the match; any other leaves the player in it.
+TEST_F(MatchManager, OnlyAFailedConnectionEndsTheMatch) {
+  const std::vector<std::pair<ClientState, bool>> endings{
+      {ClientState::InvalidConnectToken, true}, {ClientState::ConnectionRequestTimedOut, true},
+      {ClientState::ConnectionDenied, true},    {ClientState::ConnectionTimedOut, false},
+      {ClientState::Disconnected, false},       {ClientState::ConnectTokenExpired, false}};
+  for (const auto& [state, leaves] : endings) {
+    SCOPED_TRACE(NameOf(state));
+    StartOnlineMatch(kArena, 1, 2);
+    PassCountdown();
+    server.states.push_back(state);
+    Wait(1);
+    EXPECT_EQ(ActiveScene(), leaves ? Scenes::MENU : Scenes::MULTIPLAYER_SCENE);
+    EXPECT_EQ(Manager().PlInfo.empty(), leaves);
+    PrepareNetGame::LeaveMatch();
+  }
+}
+
 }  // namespace
 }  // namespace ember
