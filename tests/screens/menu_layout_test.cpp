@@ -10,6 +10,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "screens/hud/belt.h"
+#include "screens/menu/main_menu.h"
 #include "support/menu_test.h"
 
 namespace ember {
@@ -23,9 +24,10 @@ constexpr std::array<std::string_view, 9> kWaysBack{"back", "close", "pause", "m
 // Walks through every screen. With EMBERHOOF_SHOTS naming a folder it leaves pictures there.
 class MenuLayout : public MenuTest {
  protected:
-  void Inspect(const std::string& screen) {
+  // `wayOut` names a screen's own way back, such as a popup's only button.
+  void Inspect(const std::string& screen, std::string_view wayOut = "back") {
     SCOPED_TRACE(screen);
-    EXPECT_TRUE(std::ranges::any_of(kWaysBack, CanTap)) << "no visible way back";
+    EXPECT_TRUE(CanTap(wayOut) || std::ranges::any_of(kWaysBack, CanTap)) << "no visible way back";
     for (const Vec2i shape : kShapes) {
       Use<Display>().size = shape;
       ExpectButtonsOnDisplay();
@@ -94,9 +96,18 @@ TEST_F(MenuLayout, MainMenu) {
   Tap({"language"});
   Inspect("languages");
   GameData::SetCurrentLevel(Level(5));
+  GameData::SetPlayerLevel(12);
   Enter(Scenes::MENU);
   Tap({"no"});
   Inspect("review");
+  Tap({"close"});
+
+  FindOfType<LevelUpController>()->LevelUpScreen->SetActive(true);
+  Settle();
+  EXPECT_TRUE(Shows("12")) << "the level reached";
+  Inspect("level_up", "continue");
+  Tap({"continue"});
+  EXPECT_FALSE(CanTap("continue"));
 }
 
 TEST_F(MenuLayout, MapAndStable) {

@@ -1,6 +1,7 @@
 #include "content/scenes/menu_dialogs.h"
 
 #include "content/ui/widgets.h"
+#include "game_state/game_data.h"
 #include "platform/storage/config.h"
 #include "platform/storage/localisation.h"
 #include "screens/menu/daily_reward.h"
@@ -132,8 +133,10 @@ void AddLevelUpPopup(GameObject& screen) {
   auto& levelUp = screen.Add<LevelUpController>();
   levelUp.LevelUpScreen = dialog.root;
   AddRays(dialog.panel, At({0, -36}, {280, 280}));
-  AddIcon(dialog.panel, "star", At({0, -36}, {160, 160}));
-  Button& next = AddButton(dialog.panel, "continue", {Hue::Green, "next", "first.next"},
+  GameObject& star = AddIcon(dialog.panel, "star", At({0, -36}, {160, 160})).Object();
+  // The menu is built anew after each victory, so this is the level just reached.
+  AddText(star, std::to_string(GameData::PlayerLevel()), At({0, 8}, {80, 60}), Outlined(50));
+  Button& next = AddButton(dialog.panel, "continue", {Hue::Green, "next", "result.next"},
                            At({0, 124}, {300, 88}));
   OnClick(PressOnBackKey(next), levelUp, &LevelUpController::ContinueBtn);
 }
