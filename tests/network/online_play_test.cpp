@@ -15,6 +15,18 @@ void ToFriendsMountScreen(PlaytestCrowd& crowd, const std::string& who) {
   ASSERT_TRUE(crowd.UntilScene(who, "mount_screen"));
 }
 
+bool InPlay(const Json& answer) {
+  return answer.value("scene", "") == "multiplayer" && PlaytestCrowd::HasButton(answer, "bomb");
+}
+
+std::string ResultOf(const Json& answer) {
+  return answer["result"].is_string() ? answer["result"].get<std::string>() : "";
+}
+
+std::set<std::vector<int>> Cells(const Json& answer, const std::string& tag) {
+  return answer["cells"][tag].get<std::set<std::vector<int>>>();
+}
+
 class OnlinePlayTest : public testing::Test {
  protected:
   std::filesystem::path Serve(StandInSettings settings) {
@@ -47,8 +59,8 @@ TEST_F(OnlinePlayTest, WithoutServersFriendsAndTheLeaderboardSayTheyAreUnavailab
   EXPECT_TRUE(crowd.UntilScene("alone", "menu"));
 }
 
-TEST_F(OnlinePlayTest, FriendsGatherInARoomFromAnInvitation) {
-  PlaytestCrowd crowd({"ann", "bob"}, Serve({.players = 2}));
+TEST_F(OnlinePlayTest, FriendsPlayFromAnInvitationToTheResult) {
+  PlaytestCrowd crowd({"ann", "bob"}, Serve({.players = 2, .matchSeconds = 0}));
   crowd.ToMenu();
   ASSERT_NO_FATAL_FAILURE(ToFriendsMountScreen(crowd, "ann"));
   ASSERT_TRUE(crowd.Tap("ann", "with_friends"));
@@ -63,12 +75,57 @@ TEST_F(OnlinePlayTest, FriendsGatherInARoomFromAnInvitation) {
   ASSERT_TRUE(crowd.Tap("bob", "with_friends"));
   ASSERT_TRUE(crowd.UntilScene("bob", "waitingPlayers"));
 
-  // Once the room is full, the games service's screens close on both.
+  // The host hands its game server's room over, and both play there until the rain decides.
+  for (const std::string who : {"ann", "bob"}) ASSERT_TRUE(crowd.Until(who, InPlay, 40)) << who;
   for (const std::string who : {"ann", "bob"}) {
-    EXPECT_TRUE(crowd.Until(who, [](const Json& answer) {
-      return PlaytestCrowd::HasButton(answer, "exit") && !PlaytestCrowd::HasButton(answer, "close");
-    })) << who;
+    ASSERT_TRUE(crowd.Until(
+        who, [](const Json& answer) { return !ResultOf(answer).empty(); }, 60));
   }
+  EXPECT_EQ((std::multiset{ResultOf(crowd.Last("ann")), ResultOf(crowd.Last("bob"))}),
+            (std::multiset<std::string>{"victory", "defeat"}));
+  EXPECT_TRUE(
+      crowd.Until("ann", [&](const Json&) { return servers->StatisticsReceived().size() == 2; }));
+}
+
+TEST_F(OnlinePlayTest, FourPlayersPlayTwoMatchesToTheEndOfTheBombRain) {
+  const std::vector<std::string> names{"ann", "bob", "cat", "dan"};
+  PlaytestCrowd crowd(names, Serve({.players = 4, .matchSeconds = 0}));
+  crowd.ToMenu();
+  for (int match = 1; match <= 2; ++match) {
+    SCOPED_TRACE(match);
+    // Everyone searches at once, as friends who agreed on a quick match would.
+    const auto buttons = match == 1
+                             ? std::vector<std::string>{"multiplayer", "quick", "default", "play"}
+                             : std::vector<std::string>{"again", "play"};
+    for (const std::string& button : buttons) ASSERT_TRUE(crowd.TapAll(button)) << button;
+    for (const std::string& who : names) ASSERT_TRUE(crowd.Until(who, InPlay, 40)) << who;
+    for (const std::string& who : names) {
+      EXPECT_EQ(Cells(crowd.Last(who), "block_destractable"),
+                Cells(crowd.Last("ann"), "block_destractable"))
+          << who;
+    }
+
+    // Nobody moves: the rain decides.
+    for (const std::string& who : names) {
+      ASSERT_TRUE(crowd.Until(
+          who, [](const Json& answer) { return !ResultOf(answer).empty(); }, 60))
+          << who;
+    }
+    std::multiset<std::string> results;
+    for (const std::string& who : names) results.insert(ResultOf(crowd.Last(who)));
+    EXPECT_EQ(results, (std::multiset<std::string>{"victory", "defeat", "defeat", "defeat"}));
+    // Bonuses show where the server says, on every field alike, once the news has gone round.
+    EXPECT_TRUE(crowd.Until("ann", [&](const Json&) {
+      return std::ranges::all_of(names, [&](const std::string& who) {
+        return Cells(crowd.Last(who), "Bonus") == Cells(crowd.Last("ann"), "Bonus");
+      });
+    }));
+    EXPECT_TRUE(crowd.Until("ann", [&](const Json&) {
+      return servers->StatisticsReceived().size() == names.size() * match;
+    }));
+  }
+  const auto statistics = servers->StatisticsReceived();
+  EXPECT_EQ(std::ranges::count(statistics, true, &MMContainer::PlayerStatsQuick::Result), 2);
 }
 
 }  // namespace

@@ -92,6 +92,15 @@ bool PlaytestCrowd::Tap(const std::string& who, const std::string& button, doubl
   return Do(who, "tap " + button).value("ok", false);
 }
 
+bool PlaytestCrowd::TapAll(const std::string& button, double seconds) {
+  for (const Game& game : _games) {
+    if (!UntilButton(game.name, button, seconds)) return false;
+  }
+  Step({}, fmt::format("wait {}", kLookingTime));
+  DoAll("tap " + button);
+  return std::ranges::all_of(_games, [](const Game& game) { return game.last.value("ok", false); });
+}
+
 void PlaytestCrowd::ToMenu() {
   for (const char* command : {"until character_selection_enter 20", "tap confirm", "wait 1",
                               "tap confirm", "until menu 20", "wait 1"}) {

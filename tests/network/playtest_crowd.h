@@ -34,6 +34,8 @@ class PlaytestCrowd {
                                 double seconds = 30);
   // Waits until the button is there and a moment longer, as a person would, then taps it.
   [[nodiscard]] bool Tap(const std::string& who, const std::string& button, double seconds = 30);
+  // All of them at once.
+  [[nodiscard]] bool TapAll(const std::string& button, double seconds = 30);
 
   // From the first start to the main menu.
   void ToMenu();
