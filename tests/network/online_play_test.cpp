@@ -128,5 +128,40 @@ TEST_F(OnlinePlayTest, FourPlayersPlayTwoMatchesToTheEndOfTheBombRain) {
   EXPECT_EQ(std::ranges::count(statistics, true, &MMContainer::PlayerStatsQuick::Result), 2);
 }
 
+TEST_F(OnlinePlayTest, AMasterServerThatFailsOrTalksRubbishGivesABotsMatch) {
+  PlaytestCrowd crowd({"ann"}, Serve({.players = 2}));
+  crowd.ToMenu();
+  for (const auto manner : {StandInServers::Manner::Failing, StandInServers::Manner::Rubbish}) {
+    servers->SetManner(manner);
+    for (const char* button : {"multiplayer", "quick", "default", "play"}) {
+      ASSERT_TRUE(crowd.Tap("ann", button)) << button;
+    }
+    ASSERT_TRUE(crowd.Until("ann", InPlay, 40));
+    EXPECT_THAT(crowd.Last("ann")["texts"].dump(), testing::Not(testing::HasSubstr("Player")));
+    ASSERT_TRUE(crowd.Tap("ann", "pause"));
+    ASSERT_TRUE(crowd.Tap("ann", "menu"));
+    ASSERT_TRUE(crowd.UntilScene("ann", "menu"));
+  }
+}
+
+TEST_F(OnlinePlayTest, AGameServerKilledMidMatchLeadsBackToTheMenu) {
+  const std::vector<std::string> names{"ann", "bob"};
+  PlaytestCrowd crowd(names, Serve({.players = 2}));
+  crowd.ToMenu();
+  for (const char* button : {"multiplayer", "quick", "default", "play"}) {
+    ASSERT_TRUE(crowd.TapAll(button)) << button;
+  }
+  for (const std::string& who : names) ASSERT_TRUE(crowd.Until(who, InPlay, 40)) << who;
+  servers->CrashGameServer();
+  // Past the ten seconds of silence that end a connection, the field still answers and the way out
+  // still works.
+  crowd.DoAll("wait 11");
+  for (const std::string& who : names) {
+    ASSERT_TRUE(crowd.Tap(who, "pause")) << who;
+    ASSERT_TRUE(crowd.Tap(who, "menu")) << who;
+    EXPECT_TRUE(crowd.UntilScene(who, "menu")) << who;
+  }
+}
+
 }  // namespace
 }  // namespace ember
