@@ -6,6 +6,7 @@
 #include "fuzz_support.h"
 #include "game_state/saved/scrambled_prefs.h"
 #include "platform/crypto/scramble.h"
+#include "platform/text/date_text.h"
 #include "platform/text/strings.h"
 #include "platform/text/unicode.h"
 
@@ -46,6 +47,15 @@ void CheckDes(ByteView text) {
              text);
 }
 
+// A date as the save keeps one: within the range that it holds dates to, it writes back the same.
+void CheckDate(ByteView text) {
+  (void)ParseDate(text, TimeZone::Local);
+  const auto date = ParseDate(text, TimeZone::Utc);
+  if (date && *date > kEarliestDate && *date < kLatestDate) {
+    FUZZ_CHECK(FormatDate(*date, TimeZone::Utc) == text);
+  }
+}
+
 }  // namespace
 }  // namespace ember::fuzz
 
@@ -55,12 +65,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   const ember::ByteView input = View(data, size);
   if (input.empty()) return 0;
   const ember::ByteView rest = input.substr(1);
-  switch (input.front() % 3) {
+  switch (input.front() % 4) {
     case 0:
       CheckStored(rest);
       break;
     case 1:
       CheckPlain(rest);
+      break;
+    case 2:
+      CheckDate(rest);
       break;
     default:
       CheckDes(rest);

@@ -1,0 +1,151 @@
+// The game as it boots over a save whose values came from anywhere: every key that the game reads
+// may hold any number, date or text, or be missing. The game boots on it, then the menu, the
+// level map, the shop and the mount screen read it.
+
+#include "content/game.h"
+#include "fuzz_support.h"
+#include "game_state/catalogue/content_dictionary.h"
+#include "game_state/game_data.h"
+#include "game_state/saved/saved_records.h"
+#include "game_state/startup/scenes.h"
+#include "platform/core/world.h"
+#include "platform/storage/files.h"
+
+namespace ember::fuzz {
+namespace {
+
+constexpr int kFps = 30;
+constexpr int kStartFrames = 3 * kFps;
+constexpr int kSceneFrames = kFps / 2;
+constexpr size_t kLevelsWithKeys = 3;
+constexpr std::array kScenes{Scenes::MENU, Scenes::LEVEL_SELECTION, Scenes::SHOP,
+                             Scenes::MOUNT_SCREEN};
+constexpr std::array<std::string_view, 6> kExtremes{"2147483647", "-2147483648", "99999999999",
+                                                    "-1",         "1e9",         "NaN"};
+
+class Game {
+ public:
+  Game() {
+    Boot();
+    for (const char* key : {"coins",
+                            "coins_debit",
+                            "coins_credit",
+                            "gems",
+                            "gems_debit",
+                            "gems_credit",
+                            "mount_id",
+                            "mount_name",
+                            "character_id",
+                            "character_name",
+                            "lvl_max",
+                            "LVL",
+                            "EXP",
+                            "hearts",
+                            "language",
+                            "inputType",
+                            "selection_lvl",
+                            "lvl_resource",
+                            "lastDailyRewardDate",
+                            "lastDateUpdate",
+                            "guid",
+                            "player_name",
+                            "init",
+                            "musicOn",
+                            "soundsOn",
+                            "beltSlot0",
+                            "beltSlot1"}) {
+      _keys.emplace_back(key);
+    }
+    const ContentDictionary& catalogue = *ContentDictionary::Instance;
+    for (size_t i = 0; i < std::min(kLevelsWithKeys, catalogue.levels.size()); ++i) {
+      const std::string name = catalogue.levels[i]->Settings().Name;
+      for (const char* field :
+           {".finished", ".available", ".reward_given", ".trys", ".resource", ".order"}) {
+        _keys.push_back(name + field);
+      }
+    }
+    for (int id = 0; id < 3; ++id) {
+      _keys.push_back(fmt::format("{}.mount.available", id));
+      _keys.push_back(fmt::format("{}.mount.bought", id));
+      _keys.push_back(fmt::format("{}.character.bought", id));
+    }
+  }
+
+  // Writes the save that the input makes, and boots over it.
+  void BootOver(Script& script) {
+    ScrambledPrefs::DeleteAll();
+    // A player who has started before, unless the input takes that away too.
+    ScrambledPrefs::SetBool("init", true);
+    while (script.More()) {
+      const std::string& key = _keys[script.Byte() % _keys.size()];
+      if (const auto value = Value(script)) {
+        ScrambledPrefs::SetString(key, *value);
+      } else {
+        ScrambledPrefs::DeleteKey(key);
+      }
+    }
+    ScrambledPrefs::Save();
+    Boot();
+  }
+
+  void Visit() {
+    Frames(kStartFrames);
+    (void)GameData::Coins(), (void)GameData::Gems(), (void)GameData::Rating();
+    for (const std::string_view scene : kScenes) {
+      LoadScene(scene);
+      Frames(kSceneFrames);
+    }
+  }
+
+ private:
+  void Boot() {
+    if (_engine) _engine->Quit();
+    BootGame(_engine.emplace(
+                 EngineSettings{.date = std::chrono::sys_days{std::chrono::year{2025} / 6 / 15}}),
+             {.dataFolder = _folder.Path()});
+    Frames(1);
+    Use<World>().RunPendingStarts();
+  }
+
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) _engine->RunFrame(1.0 / kFps);
+  }
+
+  // Nothing for a key that is left out.
+  static std::optional<std::string> Value(Script& script) {
+    switch (script.Byte() % 6) {
+      case 0:
+        return std::to_string(static_cast<std::int8_t>(script.Byte()) % 16);
+      case 1:
+        return std::string(kExtremes[script.Byte() % kExtremes.size()]);
+      case 2: {
+        const auto two = [&script](int top) { return script.Byte() % top; };
+        return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", two(14), two(33),
+                           1900 + script.Word() % 400, two(25), two(61), two(61));
+      }
+      case 3:
+        return script.Piece(40);
+      case 4:
+        return script.Byte() & 1 ? "True" : "1";
+      default:
+        return std::nullopt;
+    }
+  }
+
+  TemporaryFolder _folder;
+  std::optional<Engine> _engine;
+  std::vector<std::string> _keys;
+};
+
+}  // namespace
+}  // namespace ember::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
+  using namespace ember::fuzz;
+  Quiet();
+  static Game game;
+  Script script(View(data, size));
+  game.BootOver(script);
+  game.Visit();
+  return 0;
+}
