@@ -3,21 +3,15 @@
 
 #include <deque>
 
-#include "content/game.h"
+#include "booted_game.h"
 #include "fuzz_support.h"
-#include "game_state/catalogue/content_dictionary.h"
-#include "game_state/game_data.h"
 #include "game_state/grid/consts.h"
-#include "game_state/startup/scenes.h"
 #include "level_play/player/player_net_control.h"
 #include "online/match/prepare_net_game.h"
-#include "platform/core/world.h"
-#include "platform/storage/files.h"
 
 namespace ember::fuzz {
 namespace {
 
-constexpr int kFps = 60;
 constexpr int kPlayers = 4;
 constexpr float kCountdown = 3.7f;
 constexpr float kFarAway = 3e38f;
@@ -27,19 +21,12 @@ const LevelMap kArena{{"0", "0", "0", "0", "0", "0", "0"},
                       {"0", "P", "2", "2", "2", "P", "0"},
                       {"0", "0", "0", "0", "0", "0", "0"}};
 
-// The game on a data folder of its own, with the server's side of the match manager's wire.
-class Game {
+// The game, with the server's side of the match manager's wire.
+class Game : public BootedGame {
  public:
   Game() {
-    BootGame(_engine.emplace(
-                 EngineSettings{.date = std::chrono::sys_days{std::chrono::year{2025} / 6 / 15}}),
-             {.dataFolder = _folder.Path()});
-    Frames(1);
-    Use<World>().RunPendingStarts();
-    Use<World>().RegisterScene(Scenes::EMPTY, [](SceneBuilder&) {});
     Enter(Scenes::EMPTY);
     BecomeKnownPlayer();
-
     PrepareNetGame::Wire& wire = PrepareNetGame::Instance->wire;
     wire.take = [this]() -> std::optional<Message> {
       if (_incoming.empty()) return std::nullopt;
@@ -76,27 +63,8 @@ class Game {
   }
 
   void Say(Message message) { _incoming.push_back(std::move(message)); }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) _engine->RunFrame(1.0 / kFps);
-  }
 
  private:
-  void Enter(std::string_view scene) {
-    LoadScene(scene);
-    Frames(2);
-  }
-
-  static void BecomeKnownPlayer() {
-    const Ref<MountCardContent> mount = ContentDictionary::Instance->FindMount(0);
-    mount->info->Settings().SetAvailable(true);
-    mount->info->Settings().SetBought(true);
-    GameData::SetMount(mount);
-    GameData::Character()->info->Settings().SetBought(true);
-    GameData::SetPlayerName("Fuzz");
-  }
-
-  TemporaryFolder _folder;
-  std::optional<Engine> _engine;
   std::deque<Message> _incoming;
 };
 

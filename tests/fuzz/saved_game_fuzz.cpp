@@ -2,31 +2,24 @@
 // may hold any number, date or text, or be missing. The game boots on it, then the menu, the
 // level map, the shop and the mount screen read it.
 
-#include "content/game.h"
+#include "booted_game.h"
 #include "fuzz_support.h"
-#include "game_state/catalogue/content_dictionary.h"
-#include "game_state/game_data.h"
 #include "game_state/saved/saved_records.h"
-#include "game_state/startup/scenes.h"
-#include "platform/core/world.h"
-#include "platform/storage/files.h"
 
 namespace ember::fuzz {
 namespace {
 
-constexpr int kFps = 30;
-constexpr int kStartFrames = 3 * kFps;
-constexpr int kSceneFrames = kFps / 2;
+constexpr int kStartFrames = 3 * BootedGame::kFps;
+constexpr int kSceneFrames = BootedGame::kFps / 2;
 constexpr size_t kLevelsWithKeys = 3;
 constexpr std::array kScenes{Scenes::MENU, Scenes::LEVEL_SELECTION, Scenes::SHOP,
                              Scenes::MOUNT_SCREEN};
 constexpr std::array<std::string_view, 6> kExtremes{"2147483647", "-2147483648", "99999999999",
                                                     "-1",         "1e9",         "NaN"};
 
-class Game {
+class Game : public BootedGame {
  public:
   Game() {
-    Boot();
     for (const char* key : {"coins",
                             "coins_debit",
                             "coins_credit",
@@ -92,25 +85,11 @@ class Game {
     Frames(kStartFrames);
     (void)GameData::Coins(), (void)GameData::Gems(), (void)GameData::Rating();
     for (const std::string_view scene : kScenes) {
-      LoadScene(scene);
-      Frames(kSceneFrames);
+      Enter(scene, kSceneFrames);
     }
   }
 
  private:
-  void Boot() {
-    if (_engine) _engine->Quit();
-    BootGame(_engine.emplace(
-                 EngineSettings{.date = std::chrono::sys_days{std::chrono::year{2025} / 6 / 15}}),
-             {.dataFolder = _folder.Path()});
-    Frames(1);
-    Use<World>().RunPendingStarts();
-  }
-
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) _engine->RunFrame(1.0 / kFps);
-  }
-
   // Nothing for a key that is left out.
   static std::optional<std::string> Value(Script& script) {
     switch (script.Byte() % 6) {
@@ -132,8 +111,6 @@ class Game {
     }
   }
 
-  TemporaryFolder _folder;
-  std::optional<Engine> _engine;
   std::vector<std::string> _keys;
 };
 
