@@ -89,7 +89,8 @@ TEST_F(OnlinePlayTest, FriendsPlayFromAnInvitationToTheResult) {
 
 TEST_F(OnlinePlayTest, FourPlayersPlayTwoMatchesToTheEndOfTheBombRain) {
   const std::vector<std::string> names{"ann", "bob", "cat", "dan"};
-  PlaytestCrowd crowd(names, Serve({.players = 4, .matchSeconds = 0}));
+  // Map 9 comes only with the download.
+  PlaytestCrowd crowd(names, Serve({.players = 4, .matchSeconds = 0, .mapId = 8}));
   crowd.ToMenu();
   for (int match = 1; match <= 2; ++match) {
     SCOPED_TRACE(match);
