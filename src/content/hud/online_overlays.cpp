@@ -210,7 +210,8 @@ void AddGamesServiceScreens(GameObject& canvas) {
   const Dialog board = AddServiceDialog(canvas, "leaderboard", "online.leaderboard.title");
   screens.leaderboard = board.root;
   screens.leaderboardNote =
-      AddLabel(board.panel, "online.loading", At({0, 0}, {600, 80}), Inked(30));
+      AddLabel(board.panel, "online.loading", At({0, 40}, {600, 80}), Inked(30));
+  AddIcon(screens.leaderboardNote->Object(), "trophy", At({0, -110}, {120, 120}));
   for (size_t i = 0; i < kRows; ++i) screens.scores.push_back(AddRow(board.panel, i));
 }
 
