@@ -175,10 +175,23 @@ TEST_F(OnlineGameTest, AProfileIsRestoredFromTheServerAndTheNewerOneWins) {
   BootGame(engine.emplace(engineSettings), settings);
   ASSERT_TRUE(Until([] { return GameData::PlayerName() == "Newer"; }));
 
-  servers->StoreProfile({.Guid = guid, .Name = "Older", .LastUpdateDate = "01/02/2000 00:00:00"});
-  Restart();
+  // The upload at quit would replace these, so they are stored after it.
+  const auto rebootWith = [&](const MMContainer::PlayerProfile& profile) {
+    engine->Quit();
+    servers->StoreProfile(profile);
+    BootGame(engine.emplace(engineSettings), settings);
+  };
+  rebootWith({.Guid = guid, .Name = "Older", .LastUpdateDate = "01/02/2000 00:00:00"});
   ASSERT_TRUE(Until([&] { return servers->Profile(guid)->Name == "Newer"; }));
   EXPECT_EQ(GameData::PlayerName(), "Newer");
+
+  // A date that cannot be read settles nothing either way.
+  rebootWith({.Guid = guid, .Name = "Garbled", .LastUpdateDate = "soon", .Coins = 1});
+  ASSERT_TRUE(Until([&] { return traces.Count("Invalid date string: soon") == 1; }));
+  for (int i = 0; i < 30; ++i) Frames();
+  EXPECT_EQ(servers->Profile(guid)->Name, "Garbled");
+  EXPECT_EQ(GameData::PlayerName(), "Newer");
+  traces.Take(Log::Level::Error);
 }
 
 TEST_F(OnlineGameTest, StatisticsAndProgressReachTheServerAndBack) {

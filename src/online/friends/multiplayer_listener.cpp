@@ -170,19 +170,22 @@ Routine GooglePlayServicesInit::SignIn() {
 void GooglePlayServicesInit::Reconcile(const std::string& accountId,
                                        const std::optional<MMContainer::PlayerProfile>& profile) {
   MatchmakingClient& matchmaking = Matchmaking();
-  if (GameData::GooglePlayServicesID() != accountId) {
-    if (profile) SaveProfile(*profile);
-    // After the server's copy, which may name another account or none: this one is signed in.
+  // The server's copy may name another account, or none: this one is signed in, whatever it says.
+  const auto take = [&accountId](const MMContainer::PlayerProfile& copy) {
+    SaveProfile(copy);
     GameData::SetGooglePlayServicesID(accountId);
-    if (!profile) matchmaking.AddOrUpdateProfile();
-    return;
+  };
+  if (GameData::GooglePlayServicesID() != accountId) {
+    GameData::SetGooglePlayServicesID(accountId);
+    if (profile) return take(*profile);
+    return matchmaking.AddOrUpdateProfile();
   }
   if (!profile) return matchmaking.StartRoutine(matchmaking.UpdateInfo());
   const auto serverDate = ParseDate(profile->LastUpdateDate, TimeZone::Utc);
   if (!serverDate) {
     return Log::Error("Invalid date string: {}", std::string_view(profile->LastUpdateDate));
   }
-  if (GameData::LastDateUpdate() < *serverDate) return SaveProfile(*profile);
+  if (GameData::LastDateUpdate() < *serverDate) return take(*profile);
   matchmaking.AddOrUpdateProfile();
 }
 
