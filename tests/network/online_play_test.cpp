@@ -23,6 +23,20 @@ std::string ResultOf(const Json& answer) {
   return answer["result"].is_string() ? answer["result"].get<std::string>() : "";
 }
 
+// On the field and able to move.
+bool Alive(const Json& answer) {
+  return answer["player"].is_object() && !answer["player"].value("dead", false);
+}
+
+// Whether something with that tag lies where the player stands.
+bool OnOwnCell(const Json& answer, const std::string& tag) {
+  const std::vector<int> cell{answer["player"]["row"], answer["player"]["col"]};
+  return std::ranges::count(answer["cells"][tag], Json(cell)) > 0;
+}
+
+// More than any mount has.
+constexpr int kMostHearts = 8;
+
 std::set<std::vector<int>> Cells(const Json& answer, const std::string& tag) {
   return answer["cells"][tag].get<std::set<std::vector<int>>>();
 }
@@ -127,6 +141,58 @@ TEST_F(OnlinePlayTest, FourPlayersPlayTwoMatchesToTheEndOfTheBombRain) {
   }
   const auto statistics = servers->StatisticsReceived();
   EXPECT_EQ(std::ranges::count(statistics, true, &MMContainer::PlayerStatsQuick::Result), 2);
+}
+
+TEST_F(OnlinePlayTest, FourPlayersPlayAMatchToTheEndByAKill) {
+  const std::vector<std::string> names{"ann", "bob", "cat", "dan"};
+  // The clock is long enough that no rain falls before the bombs have decided.
+  PlaytestCrowd crowd(names, Serve({.players = 4, .matchSeconds = 120}));
+  crowd.ToMenu();
+  for (const std::string button : {"multiplayer", "quick", "default", "play"}) {
+    ASSERT_TRUE(crowd.TapAll(button)) << button;
+  }
+  for (const std::string& who : names) ASSERT_TRUE(crowd.Until(who, InPlay, 40)) << who;
+  const auto blocks = Cells(crowd.Last("ann"), "block_destractable");
+  for (const std::string& who : names) {
+    EXPECT_EQ(Cells(crowd.Last(who), "block_destractable"), blocks) << who;
+  }
+
+  // Three stand on their own bombs until they fall; the last one standing wins.
+  const std::vector<std::string> losers{"bob", "cat", "dan"};
+  // The countdown holds the players back.
+  for (const std::string& who : losers) ASSERT_TRUE(crowd.Until(who, Alive)) << who;
+  for (int bomb = 0; bomb < kMostHearts; ++bomb) {
+    for (const std::string& who : losers) {
+      if (!Alive(crowd.Last(who))) continue;
+      ASSERT_TRUE(crowd.Until(who, [](const Json& answer) {
+        return !Alive(answer) || (!OnOwnCell(answer, "bomb") && !OnOwnCell(answer, "fire"));
+      })) << who;
+      if (Alive(crowd.Last(who))) {
+        ASSERT_TRUE(crowd.Do(who, "tap bomb").value("ok", false)) << who;
+      }
+    }
+  }
+  for (const std::string& who : names) {
+    ASSERT_TRUE(crowd.Until(
+        who, [](const Json& answer) { return !ResultOf(answer).empty(); }, 30))
+        << who;
+  }
+  EXPECT_EQ(ResultOf(crowd.Last("ann")), "victory");
+  for (const std::string& who : losers) {
+    EXPECT_EQ(ResultOf(crowd.Last(who)), "defeat") << who;
+  }
+  // Whatever the blasts broke or freed, every field shows the same.
+  EXPECT_TRUE(crowd.Until("ann", [&](const Json&) {
+    return std::ranges::all_of(names, [&](const std::string& who) {
+      return Cells(crowd.Last(who), "block_destractable") ==
+                 Cells(crowd.Last("ann"), "block_destractable") &&
+             Cells(crowd.Last(who), "Bonus") == Cells(crowd.Last("ann"), "Bonus");
+    });
+  }));
+  EXPECT_TRUE(crowd.Until(
+      "ann", [&](const Json&) { return servers->StatisticsReceived().size() == names.size(); }));
+  const auto statistics = servers->StatisticsReceived();
+  EXPECT_EQ(std::ranges::count(statistics, true, &MMContainer::PlayerStatsQuick::Result), 1);
 }
 
 TEST_F(OnlinePlayTest, AMasterServerThatFailsOrTalksRubbishGivesABotsMatch) {
