@@ -1,5 +1,6 @@
 #include "network/eventually.h"
 #include "online/client/my_client.h"
+#include "online/friends/multiplayer_listener.h"
 #include "online/maps/multiplayer_level_data_loader.h"
 #include "online/matchmaking/connection_checker.h"
 #include "online/matchmaking/matchmaking_client.h"
@@ -143,6 +144,57 @@ TEST_F(OnlineGameTest, AMasterServerThatFailsTalksRubbishOrFallsSilentLeadsToBot
   const double before = NetNow();
   Restart();
   EXPECT_LT(NetNow() - before, 3);
+  traces.Take(Log::Level::Error);
+}
+
+// A host on another device of the games service, which hears nothing.
+struct OtherDevice final : Entity, RoomListener {
+  explicit OtherDevice(const StandInServers& servers, const std::filesystem::path& file)
+      : service(servers.ClientSettings().gamesServiceUrl, file) {
+    service.Authenticate([](bool) {});
+  }
+  void OnRoomSetupProgress(float) override {}
+  void OnRoomConnected(bool) override {}
+  void OnLeftRoom() override {}
+  void OnParticipantLeft(const games::Participant&) override {}
+  void OnPeersConnected(const std::vector<std::string>&) override {}
+  void OnPeersDisconnected(const std::vector<std::string>&) override {}
+  void OnRealTimeMessageReceived(bool, const std::string&, const Bytes&) override {}
+
+  GamesService service;
+};
+
+TEST_F(OnlineGameTest, InAJoinedRoomAStrangersHandOverIsIgnoredAndTheHostsIsTaken) {
+  constexpr std::string_view kTaken = "GooglePlayMultiplayerListener - Полученно сообщение!!!";
+  ASSERT_NO_FATAL_FAILURE(Connect({.players = 2}));
+  BecomeKnownPlayer();
+  OtherDevice host(*servers, configFolder.Path() / "host");
+  const auto step = [&](const std::function<bool()>& holds) {
+    return Until([&] {
+      host.service.BeginFrame();
+      return holds();
+    });
+  };
+  ASSERT_TRUE(step([&] { return host.service.IsAuthenticated(); }));
+  host.service.CreateWithInvitationScreen(1, Ref(host));
+  ASSERT_TRUE(step([&] { return !host.service.InvitablePlayers().empty(); }));
+  host.service.Invite(Use<GamesService>().UserId());
+  auto& listener = *GooglePlayMultiplayerListener::Instance;
+  ASSERT_TRUE(step([&] { return listener.IncomingInvitation.has_value(); }));
+  GameData::SetMultiplayer(true);
+  GameData::SetGameType(GameTypes::WithFriends);
+  Use<GamesService>().AcceptInvitation(listener.IncomingInvitation->Id, Ref(listener));
+  ASSERT_TRUE(step(
+      [&] { return Use<GamesService>().IsRoomConnected() && host.service.IsRoomConnected(); }));
+
+  listener.OnRealTimeMessageReceived(true, "stranger", Bytes("a room"));
+  EXPECT_EQ(traces.Count(kTaken), 0);
+  EXPECT_FALSE(GameData::RoomWithFriendsCreated());
+  EXPECT_TRUE(Client().RoomWithFriendsInfoReceived.empty());
+
+  // The same words from the host are taken (and, being no room, lead back).
+  host.service.SendMessageToAll(Bytes("a room"));
+  EXPECT_TRUE(step([&] { return traces.Count(kTaken) == 1; }));
   traces.Take(Log::Level::Error);
 }
 

@@ -34,6 +34,9 @@ bool OnOwnCell(const Json& answer, const std::string& tag) {
   return std::ranges::count(answer["cells"][tag], Json(cell)) > 0;
 }
 
+// A search that has found no match by then plays against bots.
+constexpr double kFindGameSeconds = 30;
+
 // More than any mount has.
 constexpr int kMostHearts = 8;
 
@@ -209,6 +212,22 @@ TEST_F(OnlinePlayTest, AMasterServerThatFailsOrTalksRubbishGivesABotsMatch) {
     ASSERT_TRUE(crowd.Tap("ann", "menu"));
     ASSERT_TRUE(crowd.UntilScene("ann", "menu"));
   }
+}
+
+TEST_F(OnlinePlayTest, AMasterServerThatNeverAnswersGivesABotsMatchInTime) {
+  PlaytestCrowd crowd({"ann"}, Serve({.players = 2}));
+  crowd.ToMenu();
+  servers->SetManner(StandInServers::Manner::Silent);
+  for (const char* button : {"multiplayer", "quick", "default", "play"}) {
+    ASSERT_TRUE(crowd.Tap("ann", button)) << button;
+  }
+  const double searchedAt = crowd.Last("ann")["time"];
+  ASSERT_TRUE(crowd.Until("ann", InPlay, 45));
+  EXPECT_LE(crowd.Last("ann")["time"].get<double>() - searchedAt, kFindGameSeconds + 1);
+  EXPECT_THAT(crowd.Last("ann")["texts"].dump(), testing::Not(testing::HasSubstr("Player")));
+  ASSERT_TRUE(crowd.Tap("ann", "pause"));
+  ASSERT_TRUE(crowd.Tap("ann", "menu"));
+  EXPECT_TRUE(crowd.UntilScene("ann", "menu"));
 }
 
 TEST_F(OnlinePlayTest, AGameServerKilledMidMatchLeadsBackToTheMenu) {
