@@ -49,6 +49,13 @@ Key KeyNamed(const std::string& name) {
   return found->second;
 }
 
+Json ToJson(const MonkeyTally& tally) {
+  return {{"lowest_coins", tally.lowestCoins},
+          {"lowest_gems", tally.lowestGems},
+          {"scenes", tally.scenes},
+          {"dead_ends", tally.deadEnds}};
+}
+
 Json ToJson(const AutoplayTally& tally) {
   return {{"hearts_lost", tally.heartsLost},
           {"revives", tally.revives},
@@ -62,7 +69,6 @@ void RunPlainCommand(Driver& driver, const std::string& command, Words& words) {
   if (command == "wait") return driver.Wait(words.Next<float>());
   if (command == "tap") return driver.Tap(words.Rest());
   if (command == "type") return driver.Type(words.Rest());
-  if (command == "monkey") return RunMonkey(driver, words.Next<float>());
   if (command == "until") {
     const auto scene = words.Next<std::string>();
     return driver.Until(scene, words.Next<float>(kDefaultPatience));
@@ -99,6 +105,7 @@ Json RunCommand(Driver& driver, std::string_view line) {
   Words words(line);
   const auto command = words.Next<std::string>();
   if (command == "autoplay") return {{"autoplay", ToJson(Autoplay(driver, words.Next<float>()))}};
+  if (command == "monkey") return {{"monkey", ToJson(RunMonkey(driver, words.Next<float>()))}};
   RunPlainCommand(driver, command, words);
   return Json::object();
 }

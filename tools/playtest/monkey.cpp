@@ -1,5 +1,7 @@
 #include "playtest/monkey.h"
 
+#include "game_state/game_data.h"
+
 namespace ember {
 namespace {
 
@@ -35,11 +37,53 @@ void ActOnce(Driver& driver) {
   }
 }
 
+// Longer than any load, countdown or animation that leaves nothing to press.
+constexpr double kStuckSeconds = 20;
+
+// Watches for a scene that offers nothing to press and ignores the back key.
+class DeadEndWatch {
+ public:
+  // True once the game is stuck where it is.
+  bool Stuck(Driver& driver) {
+    const double now = Time::Clock().realNow;
+    if (!Driver::Pressable().empty() || ActiveScene() != _scene) {
+      _scene = ActiveScene();
+      _since = now;
+      return false;
+    }
+    if (now - _since < kStuckSeconds) return false;
+    driver.Press(Key::Escape);
+    driver.Wait(1);
+    if (!Driver::Pressable().empty() || ActiveScene() != _scene) return false;
+    return true;
+  }
+
+ private:
+  std::string _scene;
+  double _since = 0;
+};
+
+void Tally(MonkeyTally& tally) {
+  tally.lowestCoins = std::min(tally.lowestCoins, GameData::Coins());
+  tally.lowestGems = std::min(tally.lowestGems, GameData::Gems());
+  tally.scenes.insert(ActiveScene());
+}
+
 }  // namespace
 
-void RunMonkey(Driver& driver, float seconds) {
+MonkeyTally RunMonkey(Driver& driver, float seconds) {
+  MonkeyTally tally;
+  DeadEndWatch watch;
   const double end = Time::Clock().realNow + seconds;
-  while (Time::Clock().realNow < end) ActOnce(driver);
+  while (Time::Clock().realNow < end) {
+    ActOnce(driver);
+    Tally(tally);
+    if (watch.Stuck(driver)) {
+      tally.deadEnds.insert(ActiveScene());
+      break;
+    }
+  }
+  return tally;
 }
 
 }  // namespace ember
