@@ -1,10 +1,12 @@
 #include <malloc.h>
+#include <unistd.h>
 
 #include "playtest/monkey.h"
 #include "support/menu_test.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The address sanitizer's own count; its allocator bypasses malloc's.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace ember {
@@ -35,6 +37,13 @@ std::size_t HeapInUse() {
   const auto heap = mallinfo2();
   return heap.uordblks + heap.hblkhd;
 #endif
+}
+
+// Only for the figures: what the allocator keeps back makes it grow in steps.
+double ResidentMiB() {
+  const auto statm = ReadFile("/proc/self/statm").value_or("0 0");
+  constexpr double kMiB = 1024.0 * 1024.0;
+  return std::stod(statm.substr(statm.find(' ') + 1)) * static_cast<double>(getpagesize()) / kMiB;
 }
 
 // Short enough for the sanitizers; tools/playtest/monkey_seeds runs long ones.
@@ -94,12 +103,16 @@ TEST_F(HardToBreak, GoingRoundTheScenesLeavesObjectsAndMemoryFlat) {
   round();  // Fills the caches that are meant to last.
   const int objects = LiveObjects();
   const std::size_t heap = HeapInUse();
+  const double resident = ResidentMiB();
   const int rounds = Rounds();
   for (int i = 1; i < rounds; ++i) round();
   const int changes = rounds * static_cast<int>(scenes.size());
   const double growth = (static_cast<double>(HeapInUse()) - static_cast<double>(heap)) / 1024;
-  std::printf("%d scene changes: objects %d then %d, heap %.0f KiB then %+.0f KiB\n", changes,
-              objects, LiveObjects(), static_cast<double>(heap) / 1024, growth);
+  std::printf(
+      "%d scene changes: objects %d then %d, heap %.0f KiB then %+.0f KiB, resident %.1f "
+      "MiB then %.1f MiB\n",
+      changes, objects, LiveObjects(), static_cast<double>(heap) / 1024, growth, resident,
+      ResidentMiB());
   EXPECT_EQ(LiveObjects(), objects);
   // The log watch keeps warnings; anything like a scene's worth would be far more.
   constexpr double kSlackKiB = 256;
