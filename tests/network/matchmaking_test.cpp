@@ -1,11 +1,15 @@
+#include "game_state/startup/scenes.h"
 #include "network/eventually.h"
 #include "online/client/my_client.h"
 #include "online/friends/multiplayer_listener.h"
 #include "online/maps/multiplayer_level_data_loader.h"
 #include "online/matchmaking/connection_checker.h"
 #include "online/matchmaking/matchmaking_client.h"
+#include "platform/graphics/picture.h"
 #include "platform/services/games_service.h"
 #include "platform/storage/assets.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "stand_in_servers/stand_in_servers.h"
 #include "support/game_test.h"
 
@@ -164,38 +168,86 @@ struct OtherDevice final : Entity, RoomListener {
   GamesService service;
 };
 
-TEST_F(OnlineGameTest, InAJoinedRoomAStrangersHandOverIsIgnoredAndTheHostsIsTaken) {
-  constexpr std::string_view kTaken = "GooglePlayMultiplayerListener - Полученно сообщение!!!";
-  ASSERT_NO_FATAL_FAILURE(Connect({.players = 2}));
-  BecomeKnownPlayer();
-  OtherDevice host(*servers, configFolder.Path() / "host");
-  const auto step = [&](const std::function<bool()>& holds) {
+// This game, and a host on another device that invites it to a room of two.
+class FriendsRoomTest : public OnlineGameTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(Connect({.players = 2}));
+    BecomeKnownPlayer();
+    host.emplace(*servers, configFolder.Path() / "host");
+    ASSERT_TRUE(Step([&] { return host->service.IsAuthenticated(); }));
+    host->service.CreateWithInvitationScreen(1, Ref(*host));
+    ASSERT_TRUE(Step([&] { return !host->service.InvitablePlayers().empty(); }));
+    host->service.Invite(Use<GamesService>().UserId());
+    ASSERT_TRUE(Step([&] { return Listener().IncomingInvitation.has_value(); }));
+  }
+
+  bool Step(const std::function<bool()>& holds) {
     return Until([&] {
-      host.service.BeginFrame();
+      host->service.BeginFrame();
       return holds();
     });
-  };
-  ASSERT_TRUE(step([&] { return host.service.IsAuthenticated(); }));
-  host.service.CreateWithInvitationScreen(1, Ref(host));
-  ASSERT_TRUE(step([&] { return !host.service.InvitablePlayers().empty(); }));
-  host.service.Invite(Use<GamesService>().UserId());
-  auto& listener = *GooglePlayMultiplayerListener::Instance;
-  ASSERT_TRUE(step([&] { return listener.IncomingInvitation.has_value(); }));
+  }
+
+  static GooglePlayMultiplayerListener& Listener() {
+    return *GooglePlayMultiplayerListener::Instance;
+  }
+
+  std::optional<OtherDevice> host;
+};
+
+TEST_F(FriendsRoomTest, TheInvitationShowsTheInvitersPictureOrNoneIfItCannotBeHad) {
+  const auto popup = Listener().InvintationPopup->Get<InvintationPopup>();
+  const Ref<RawImage> avatar = popup->InvitingAvatar->Get<RawImage>();
+  ASSERT_TRUE(Step([&] { return avatar->picture != nullptr; }));
+  EXPECT_TRUE(popup->InvitingAvatar->ActiveSelf());
+  EXPECT_EQ(avatar->picture->size.x, 96);
+  EXPECT_EQ(Pixel::From(avatar->color), Pixel::From(Color::Hex(0xffffff)));
+
+  // An address that serves no picture, and one that serves something else.
+  const std::string site = servers->ClientSettings().gamesServiceUrl;
+  for (const std::string& url : {site + "/../avatars/nobody.png", site}) {
+    SCOPED_TRACE(url);
+    games::Invitation invitation = *Listener().IncomingInvitation;
+    invitation.Inviter.AvatarUrl = url;
+    Listener().OnInvitationReceived(invitation, false);
+    EXPECT_TRUE(popup->InvitingAvatar->ActiveSelf());
+    EXPECT_EQ(avatar->picture, nullptr);
+    EXPECT_TRUE(Step([&] { return !popup->InvitingAvatar->ActiveSelf(); }));
+  }
+}
+
+TEST_F(FriendsRoomTest, InAJoinedRoomAStrangersHandOverIsIgnoredAndTheHostsIsTaken) {
+  constexpr std::string_view kTaken = "GooglePlayMultiplayerListener - Полученно сообщение!!!";
   GameData::SetMultiplayer(true);
   GameData::SetGameType(GameTypes::WithFriends);
-  Use<GamesService>().AcceptInvitation(listener.IncomingInvitation->Id, Ref(listener));
-  ASSERT_TRUE(step(
-      [&] { return Use<GamesService>().IsRoomConnected() && host.service.IsRoomConnected(); }));
+  Use<GamesService>().AcceptInvitation(Listener().IncomingInvitation->Id, Ref(Listener()));
+  ASSERT_TRUE(Step(
+      [&] { return Use<GamesService>().IsRoomConnected() && host->service.IsRoomConnected(); }));
 
-  listener.OnRealTimeMessageReceived(true, "stranger", Bytes("a room"));
+  Listener().OnRealTimeMessageReceived(true, "stranger", Bytes("a room"));
   EXPECT_EQ(traces.Count(kTaken), 0);
   EXPECT_FALSE(GameData::RoomWithFriendsCreated());
   EXPECT_TRUE(Client().RoomWithFriendsInfoReceived.empty());
 
   // The same words from the host are taken (and, being no room, lead back).
-  host.service.SendMessageToAll(Bytes("a room"));
-  EXPECT_TRUE(step([&] { return traces.Count(kTaken) == 1; }));
+  host->service.SendMessageToAll(Bytes("a room"));
+  EXPECT_TRUE(Step([&] { return traces.Count(kTaken) == 1; }));
   traces.Take(Log::Level::Error);
+}
+
+TEST_F(OnlineGameTest, SignedInTheScoreIsTheLastAnswersAndTheMenuSaysNothingOfSigningIn) {
+  ASSERT_NO_FATAL_FAILURE(Connect());
+  GooglePlayServicesInit& signIn = *GooglePlayServicesInit::Instance;
+  Use<GamesService>().ReportScore(1234, signIn.LeaderboardId, [](bool) {});
+  EXPECT_EQ(signIn.GetScoreFromPlayService(), 0);
+  EXPECT_TRUE(Until([&] { return signIn.GetScoreFromPlayService() == 1234; }));
+
+  // Signed in, the menu says nothing of signing in.
+  Enter(Scenes::MENU);
+  Frames(2);
+  ASSERT_TRUE(signIn.FailLogin);
+  EXPECT_FALSE(signIn.FailLogin->Get<Text>()->Enabled());
 }
 
 TEST_F(OnlineGameTest, AProfileIsRestoredFromTheServerAndTheNewerOneWins) {

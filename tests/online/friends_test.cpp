@@ -29,7 +29,7 @@ TEST_F(FriendsTest, AnInvitationShowsItsInvitersNameOrNoNameAndNoPortraitWithout
   }
 }
 
-TEST_F(FriendsTest, OnlyAMemberOfTheJoinedRoomCanHandOverAGameServer) {
+TEST_F(FriendsTest, InNoRoomNobodyCanHandOverAGameServer) {
   // This device is in no room, so whoever sends is a stranger.
   Listener().OnRealTimeMessageReceived(true, "stranger", Bytes("room"));
   EXPECT_FALSE(GameData::RoomWithFriendsCreated());

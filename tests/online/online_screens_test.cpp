@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "game_state/game_data.h"
+#include "online/friends/multiplayer_listener.h"
 #include "online/friends/server_online_play.h"
 #include "online/matchmaking/connection_checker.h"
 #include "platform/graphics/snapshot.h"
@@ -36,6 +37,18 @@ class OnlineScreens : public MenuTest {
     Use<Localisation>().SetLanguage(kEnglish);
   }
 };
+
+TEST_F(OnlineScreens, WithoutASignInTheMenuSaysSoInEveryLanguage) {
+  // There is no games service to sign in to.
+  EXPECT_TRUE(Shows("Not signed in: no leaderboard or friends"));
+  Inspect("signed_out");
+  // A label that is already showing when the failure comes switches on too.
+  const Ref<FailLogin> label = GooglePlayServicesInit::Instance->FailLogin;
+  ASSERT_TRUE(label);
+  label->Get<Text>()->SetEnabled(false);
+  label->FailLoginTextOn();
+  EXPECT_TRUE(label->Get<Text>()->Enabled());
+}
 
 TEST_F(OnlineScreens, TheWaitingRoomTheNoticesAndTheNoConnectionScreenFitInEveryLanguage) {
   GameData::SetMultiplayer(true);

@@ -25,6 +25,7 @@ games::View GamesServiceServer::Answer(const games::Sync& sync, double now) {
     account = {.run = sync.Run};
   }
   account.player = sync.Me;
+  if (_avatarOf) account.player.AvatarUrl = _avatarOf(id);
   account.heardAt = now;
   std::erase_if(account.mail, [&](const auto& mail) { return mail.Number <= sync.LastMessage; });
   if (sync.Number > account.obeyed) {

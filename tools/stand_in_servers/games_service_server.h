@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -14,6 +15,10 @@ class GamesServiceServer {
   explicit GamesServiceServer(int mostSeats) : _mostSeats(mostSeats) {}
 
   games::View Answer(const games::Sync& sync, double now);
+  // Gives each player the address of a picture.
+  void SetAvatars(std::function<std::string(const std::string& player)> addressOf) {
+    _avatarOf = std::move(addressOf);
+  }
 
  private:
   struct Account {
@@ -42,6 +47,7 @@ class GamesServiceServer {
   std::vector<games::Score> ScoresFor(const std::string& player, const std::string& board);
 
   int _mostSeats;
+  std::function<std::string(const std::string&)> _avatarOf;
   std::map<std::string, Account> _accounts;
   std::map<std::string, Room> _rooms;
   std::map<std::string, std::map<std::string, std::int64_t>> _boards;

@@ -12,11 +12,17 @@ namespace {
 constexpr std::string_view kMasterPath = "/master";
 constexpr std::string_view kResourcePath = "/resources";
 constexpr std::string_view kGamesPath = "/games";
+constexpr std::string_view kAvatarsPath = "/avatars/";
 
 }  // namespace
 
 StandInServers::StandInServers(StandInSettings settings)
-    : _settings(std::move(settings)), _web(std::bind_front(&StandInServers::Serve, this)) {}
+    : _settings(std::move(settings)), _web(std::bind_front(&StandInServers::Serve, this)) {
+  const std::scoped_lock lock(_mutex);
+  _gamesService.SetAvatars([this](const std::string& player) {
+    return _web.Url(fmt::format("{}{}", kAvatarsPath, _avatars.FileFor(player)));
+  });
+}
 
 // Lets go of the requests that silence is holding.
 StandInServers::~StandInServers() { SetManner(Manner::Failing); }
@@ -72,6 +78,9 @@ std::string StandInServers::Serve(const WebServer::Request& request) {
   _mannerChanged.wait(lock, [this] { return _manner != Manner::Silent; });
   if (_manner == Manner::Failing) throw std::runtime_error("out of order");
   if (_manner == Manner::Rubbish) return "<html>\xff{{";
+  if (!request.isPut && request.path.starts_with(kAvatarsPath)) {
+    return _avatars.Png(request.path.substr(kAvatarsPath.size()));
+  }
   if (!request.isPut) return "Emberhoof stand-in servers\n";
 
   const Encryption key(_settings.shared.envelopeKey);

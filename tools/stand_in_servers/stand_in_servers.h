@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <mutex>
 
+#include "stand_in_servers/avatars.h"
 #include "stand_in_servers/games_service_server.h"
 #include "stand_in_servers/master_server.h"
 #include "stand_in_servers/web_server.h"
@@ -45,6 +46,7 @@ class StandInServers {
   Manner _manner = Manner::Normal;
   MasterServer _master{_settings, _resources, _gameServer};
   GamesServiceServer _gamesService{_settings.players};
+  const Avatars _avatars;
 
   WebServer _web;
 };

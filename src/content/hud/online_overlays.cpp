@@ -160,8 +160,10 @@ void AddInvitationPopup(GameObject& canvas, GooglePlayMultiplayerListener& liste
   const Dialog dialog = AddDialog(canvas, "invitation", "online.invitation.title", {700, 440});
   auto& popup = dialog.root.Add<InvintationPopup>();
   listener.InvintationPopup = dialog.root;
-  popup.InvitingAvatar = Hidden(AddBox(dialog.panel, "avatar", At({-220, -40}, {120, 120})));
+  // The inviter's picture covers the friends' mark once it has come.
   AddIcon(dialog.panel, "friends", At({-220, -40}, {120, 120}));
+  popup.InvitingAvatar = Hidden(AddBox(dialog.panel, "avatar", At({-220, -40}, {120, 120})));
+  popup.InvitingAvatar->Add<RawImage>();
   popup.InvitingName =
       AddText(dialog.panel, "", At({70, -70}, {440, 64}), Inked(40, Anchor::kLeft));
   AddLabel(dialog.panel, "online.invitation.text", At({70, -10}, {440, 60}),
@@ -186,6 +188,12 @@ void AddUnavailableNotice(GameObject& canvas) {
   Button& back = AddButton(dialog.panel, "unavailable_back", {Hue::Blue, "back", "online.back"},
                            At({0, 130}, {300, 88}));
   OnClick(PressOnBackKey(back), notice, &UnavailableNotice::Close);
+}
+
+void AddSignInNote(GameObject& screen, const Place& place) {
+  Text& note = AddLabel(screen, "online.signed_out", place, Outlined(22, Palette::kWhite));
+  note.SetEnabled(false);
+  note.Object().Add<FailLogin>();
 }
 
 void AddGamesServiceScreens(GameObject& canvas) {

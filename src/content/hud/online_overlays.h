@@ -6,11 +6,14 @@
 namespace ember {
 
 class ConnectionChecker;
+struct Place;
 class GooglePlayMultiplayerListener;
 
 void AddNoConnectionScreen(GameObject& canvas, ConnectionChecker& checker);
 void AddInvitationPopup(GameObject& canvas, GooglePlayMultiplayerListener& listener);
 void AddUnavailableNotice(GameObject& canvas);
+// A note that the player is not signed in to the games service, hidden unless sign-in failed.
+void AddSignInNote(GameObject& screen, const Place& place);
 // The games service's own screens: the waiting room, the inbox and the leaderboard.
 void AddGamesServiceScreens(GameObject& canvas);
 

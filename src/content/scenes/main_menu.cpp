@@ -1,5 +1,6 @@
 #include "screens/menu/main_menu.h"
 
+#include "content/hud/online_overlays.h"
 #include "content/scenes/menu_dialogs.h"
 #include "content/scenes/menu_scenes.h"
 #include "content/ui/badges.h"
@@ -21,6 +22,7 @@ void AddProfile(GameObject& screen, Menu& menu) {
   menu.characterAvatar = AddPortrait(plate, At({-152, 0}, {76, 76}));
   menu.playerName = AddNameField(plate, At({42, 0}, {292, 72}));
 
+  AddSignInNote(screen, At(Anchor::kTopLeft, {214, 126}, {396, 34}));
   GameObject& rank = AddBox(screen, "leaderboard", At(Anchor::kTopLeft, {478, 62}, {116, 116}));
   rank.Add<RatingController>(AddRankBadge(rank, At({0, 0}, {116, 116})));
   OnClick(MakeButton(rank), [] { Use<OnlinePlay>().OpenLeaderboard(); });

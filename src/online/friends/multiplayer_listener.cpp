@@ -9,8 +9,11 @@
 #include "online/maps/multiplayer_level_data_loader.h"
 #include "online/match/prepare_net_game.h"
 #include "online/matchmaking/matchmaking_client.h"
+#include "platform/graphics/picture.h"
+#include "platform/net/http.h"
 #include "platform/text/date_text.h"
 #include "platform/text/strings.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace ember {
@@ -42,9 +45,52 @@ void GooglePlayMultiplayerListener::OnInvitationReceived(const games::Invitation
   if (!popup) return;
   const std::string& name = invitation.Inviter.DisplayName;
   if (popup->InvitingName) popup->InvitingName->SetValue(name.empty() ? "No name" : name);
-  // Our games service carries no pictures of its players: a portrait shows only with an address.
-  if (popup->InvitingAvatar)
-    popup->InvitingAvatar->SetActive(!invitation.Inviter.AvatarUrl.empty());
+  ShowAvatar(popup->InvitingAvatar, invitation.Inviter.AvatarUrl);
+}
+
+void GooglePlayMultiplayerListener::ShowAvatar(const Ref<GameObject>& avatar,
+                                               const std::string& url) {
+  if (!avatar) return;
+  const Ref<RawImage> picture = avatar->Get<RawImage>();
+  if (!picture) return;
+  // Dark until the picture comes, and gone if it cannot.
+  picture->picture = nullptr;
+  picture->color = Color::Hex(0x000000);
+  avatar->SetActive(!url.empty());
+  if (url.empty()) return;
+  const auto stillAsked = [this, url] {
+    return IncomingInvitation && IncomingInvitation->Inviter.AvatarUrl == url;
+  };
+  GetImageFromUrl(
+      url,
+      [picture, stillAsked](std::shared_ptr<const Picture> image) {
+        if (!picture || !stillAsked()) return;
+        picture->picture = std::move(image);
+        picture->color = Color::Hex(0xffffff);
+      },
+      [avatar, stillAsked] {
+        if (avatar && stillAsked()) avatar->SetActive(false);
+      });
+}
+
+void GooglePlayMultiplayerListener::GetImageFromUrl(
+    const std::string& url, std::function<void(std::shared_ptr<const Picture>)> onImage,
+    std::function<void()> onError) {
+  StartRoutine(DownloadImage(url, std::move(onImage), std::move(onError)));
+}
+
+Routine GooglePlayMultiplayerListener::DownloadImage(
+    std::string url, std::function<void(std::shared_ptr<const Picture>)> onImage,
+    std::function<void()> onError) {
+  const HttpCall call = Use<Http>().Get(url);
+  co_await call.Finished();
+  std::optional<Picture> picture;
+  if (!call.Failed()) picture = Picture::Decode(call.Body());
+  if (!picture) {
+    Log::Debug("No picture from {}: {}", url, call.Failed() ? call.Error() : "not an image");
+    co_return onError();
+  }
+  onImage(std::make_shared<const Picture>(std::move(*picture)));
 }
 
 void GooglePlayMultiplayerListener::OnRoomWithFriendsCreatedHandler() {
@@ -157,6 +203,7 @@ Routine GooglePlayServicesInit::SignIn() {
   MatchmakingClient& matchmaking = Matchmaking();
   if (!*signedIn) {
     ConnectionFail = true;
+    if (FailLogin) FailLogin->FailLoginTextOn();
     Log::Debug("GooglePlayServicesInit - Авторизация не пройдена!{}", BoolText(false));
     co_return matchmaking.StartRoutine(matchmaking.UpdateInfo());
   }
@@ -190,5 +237,25 @@ void GooglePlayServicesInit::Reconcile(const std::string& accountId,
 }
 
 void GooglePlayServicesInit::OpenLeaderboard() const { Service().ShowLeaderboardUI(LeaderboardId); }
+
+std::int64_t GooglePlayServicesInit::GetScoreFromPlayService() {
+  Service().LoadScores(LeaderboardId, [self = Ref(*this)](const GamesService::ScoreData& answer) {
+    if (self && answer.valid && answer.playerScore) {
+      self->_score = answer.playerScore->Value;
+    }
+  });
+  return _score;
+}
+
+void FailLogin::Start() {
+  _loginText = Get<Text>();
+  const auto& signIn = GooglePlayServicesInit::Instance;
+  if (signIn) signIn->FailLogin = *this;
+  if (signIn && signIn->ConnectionFail) FailLoginTextOn();
+}
+
+void FailLogin::FailLoginTextOn() {
+  if (_loginText) _loginText->SetEnabled(true);
+}
 
 }  // namespace ember

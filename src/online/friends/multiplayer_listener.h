@@ -8,6 +8,7 @@ namespace ember {
 
 class Text;
 class Image;
+struct Picture;
 
 // Hears the friends' room of the games service: invitations, the room filling, and the one message
 // that matters, the host's hand-over of the game server's room. Outlives the scenes.
@@ -19,6 +20,11 @@ class GooglePlayMultiplayerListener final : public Component, public RoomListene
   void OnInvitationReceived(const games::Invitation& invitation, bool shouldAutoAccept);
   void OnRoomWithFriendsCreatedHandler();
   void LeaveRoom();
+  // Downloads a picture on this listener's time: `onError` hears of a download that failed or
+  // brought no picture.
+  void GetImageFromUrl(const std::string& url,
+                       std::function<void(std::shared_ptr<const Picture>)> onImage,
+                       std::function<void()> onError);
 
   void OnRoomSetupProgress(float percent) override;
   void OnRoomConnected(bool success) override;
@@ -37,6 +43,13 @@ class GooglePlayMultiplayerListener final : public Component, public RoomListene
 
  protected:
   void OnCreate() override;
+
+ private:
+  // Shows the picture at `url` on the popup's avatar.
+  void ShowAvatar(const Ref<GameObject>& avatar, const std::string& url);
+  Routine DownloadImage(std::string url,
+                        std::function<void(std::shared_ptr<const Picture>)> onImage,
+                        std::function<void()> onError);
 };
 
 // The popup of an incoming invitation: who asks, and two buttons.
@@ -49,6 +62,19 @@ class InvintationPopup final : public Component {
   Ref<GameObject> InvitingAvatar;
 };
 
+// A label that says the player is not signed in to the games service. Hidden until the sign-in
+// fails, whether before or after the label's scene starts.
+class FailLogin final : public Component {
+ public:
+  void FailLoginTextOn();
+
+ protected:
+  void Start() override;
+
+ private:
+  Ref<Text> _loginText;
+};
+
 // Signs the player in to the games service at start-up, and reconciles the saved profile with the
 // master server's copy. Outlives the scenes.
 class GooglePlayServicesInit final : public Component {
@@ -56,10 +82,15 @@ class GooglePlayServicesInit final : public Component {
   static inline Ref<GooglePlayServicesInit> Instance;
 
   void OpenLeaderboard() const;
+  // The player's public all-time score as the last answer gave it, 0 before any; each call asks
+  // again.
+  std::int64_t GetScoreFromPlayService();
 
   // The last sign-in failed.
   bool ConnectionFail = false;
   std::string LeaderboardId;
+  // The label of the scene showing, if it has one.
+  Ref<ember::FailLogin> FailLogin;
 
  protected:
   void OnCreate() override;
@@ -70,6 +101,8 @@ class GooglePlayServicesInit final : public Component {
   Routine SignIn();
   void Reconcile(const std::string& accountId,
                  const std::optional<MMContainer::PlayerProfile>& profile);
+
+  std::int64_t _score = 0;
 };
 
 }  // namespace ember
