@@ -16,8 +16,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-// The last level: the largest field, with the most blocks, bonuses and enemies of one style.
+// The last level has the largest field and many of everything; level 24 has the most enemies.
 constexpr std::string_view kBusiestLevel = "30";
+constexpr std::string_view kMostEnemies = "24";
 constexpr std::string_view kBusiestMap = "levels/lvl_30.json";
 constexpr int kFps = 60;
 constexpr int kPlayedFrames = 60 * kFps;
@@ -27,7 +28,7 @@ constexpr int kWarmEntries = 10;
 constexpr float kSpawningTime = 1.3f;
 constexpr int kMillisecondsInSecond = 1000;
 
-enum class Field { Match, Level, LargeMap };
+enum class Field { Match, Level, MostEnemies, LargeMap };
 
 // The busiest map, copied twice across and twice down. Only the first copy keeps the start, the
 // exit and the switches, which a field holds once.
@@ -66,7 +67,8 @@ struct Playing {
         EnterMatch(driver);
         return;
       case Field::Level:
-        EnterLevel(driver, kBusiestLevel);
+      case Field::MostEnemies:
+        EnterLevel(driver, field == Field::Level ? kBusiestLevel : kMostEnemies);
         break;
       case Field::LargeMap: {
         const auto file = folder.Path() / "large.json";
@@ -127,9 +129,9 @@ struct Measured {
   const char* name;
   Field field;
 };
-constexpr std::array kFields{Measured{"bots_match", Field::Match},
-                             Measured{"busiest_level", Field::Level},
-                             Measured{"four_times_map", Field::LargeMap}};
+constexpr std::array kFields{
+    Measured{"bots_match", Field::Match}, Measured{"busiest_level", Field::Level},
+    Measured{"most_enemies", Field::MostEnemies}, Measured{"four_times_map", Field::LargeMap}};
 
 const bool kRegistered = [] {
   for (const auto& [name, field] : kFields) {
