@@ -2,25 +2,13 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <fstream>
-#include <string>
+
+#include "peak_memory.h"
 
 namespace {
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
-
-long PeakKibibytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string word; status >> word;) {
-    if (word == "VmHWM:") {
-      long value = 0;
-      status >> value;
-      return value;
-    }
-  }
-  return 0;
-}
 
 }  // namespace
 
@@ -35,7 +23,7 @@ int main() {
   }
   SDL_RenderClear(renderer);
   SDL_RenderPresent(renderer);
-  std::printf("drawn %ld\n", PeakKibibytes());
+  std::printf("drawn %ld\n", ember::PeakKibibytes());
   std::fflush(stdout);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);

@@ -16,6 +16,7 @@
 
 #include "content/game.h"
 #include "game_state/startup/scenes.h"
+#include "peak_memory.h"
 #include "platform/app/window.h"
 #include "platform/core/world.h"
 #include "platform/storage/localisation.h"
@@ -35,18 +36,6 @@ constexpr int kStarts = 5;
 constexpr int kLastWindowId = 8;
 constexpr double kKibibytesInMebibyte = 1024;
 constexpr std::string_view kPacing = "pacing";
-
-long PeakKibibytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string word; status >> word;) {
-    if (word == "VmHWM:") {
-      long value = 0;
-      status >> value;
-      return value;
-    }
-  }
-  return 0;
-}
 
 double ProcessSeconds() {
   timespec now{};
