@@ -217,6 +217,32 @@ TEST_F(FriendsRoomTest, TheInvitationShowsTheInvitersPictureOrNoneIfItCannotBeHa
   }
 }
 
+// Pictures of players that show anywhere on screen.
+size_t PicturesShown() {
+  size_t shown = 0;
+  for (const auto& root : Use<World>().Roots()) {
+    for (const Ref<RawImage>& image : root->GetAllInChildren<RawImage>()) {
+      shown += image->picture && image->Object().ActiveInHierarchy();
+    }
+  }
+  return shown;
+}
+
+TEST_F(FriendsRoomTest, TheLeaderboardAndTheRoomShowEachPlayersPicture) {
+  Listener().InvintationPopup->SetActive(false);
+  const std::string& board = GooglePlayServicesInit::Instance->LeaderboardId;
+  host->service.ReportScore(1500, board, [](bool) {});
+  Use<GamesService>().ReportScore(1400, board, [](bool) {});
+  ASSERT_TRUE(Step([] { return PicturesShown() == 0; }));
+  Use<GamesService>().ShowLeaderboardUI(board);
+  EXPECT_TRUE(Step([] { return PicturesShown() == 2; }));
+  Use<GamesService>().CloseScreen();
+
+  // A room of its own: the player, and the host to invite.
+  Use<GamesService>().CreateWithInvitationScreen(1, Ref(Listener()));
+  EXPECT_TRUE(Step([] { return PicturesShown() == 2; }));
+}
+
 TEST_F(FriendsRoomTest, InAJoinedRoomAStrangersHandOverIsIgnoredAndTheHostsIsTaken) {
   constexpr std::string_view kTaken = "GooglePlayMultiplayerListener - Полученно сообщение!!!";
   GameData::SetMultiplayer(true);

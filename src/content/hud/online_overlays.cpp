@@ -5,6 +5,7 @@
 #include "online/friends/server_online_play.h"
 #include "online/matchmaking/connection_checker.h"
 #include "platform/storage/localisation.h"
+#include "platform/ui/image.h"
 
 namespace ember {
 namespace {
@@ -21,16 +22,18 @@ struct Row {
   Text& text;
   Text& value;
   Image& mark;
+  RawImage& avatar;
   Ref<Button> action;
 };
 
 Row AddRow(GameObject& panel, size_t index, std::string_view actionName = {},
            const Face& actionFace = {}) {
   GameObject& plate = Hidden(AddPlate(panel, At({0, RowY(index)}, {620, 66}), "inset"));
-  Text& text = AddText(plate, "", At({-60, 0}, {460, 52}), Inked(28, Anchor::kLeft));
+  auto& avatar = AddBox(plate, "avatar", At(Anchor::kLeft, {34, 0}, {54, 54})).Add<RawImage>();
+  Text& text = AddText(plate, "", At({-24, 0}, {420, 52}), Inked(28, Anchor::kLeft));
   Text& value = AddText(plate, "", At({236, 0}, {120, 52}), Inked(28, Anchor::kRight));
   Image& mark = AddIcon(plate, "tick", At({266, 0}, {46, 46}));
-  Row row{plate, text, value, mark, {}};
+  Row row{plate, text, value, mark, avatar, {}};
   if (!actionName.empty()) {
     row.action = AddButton(plate, fmt::format("{}_{}", actionName, index), actionFace,
                            At({222, 0}, {150, 60}));
@@ -44,6 +47,8 @@ class GamesServiceScreens final : public Component {
   Ref<GameObject> waitingRoom, inbox, leaderboard;
   Ref<Text> seats, leaderboardNote, inboxNote;
   std::vector<Row> members, invitable, invitations, scores;
+  // Players' pictures by address; none while one is on its way or if it could not be had.
+  std::map<std::string, std::shared_ptr<const Picture>> pictures;
 
  private:
   void Update() override {
@@ -69,6 +74,22 @@ class GamesServiceScreens final : public Component {
     if (!mark.empty()) row.mark.sprite = Icon(mark);
   }
 
+  // Shows the player's picture on the row once it has come; each address is asked for once.
+  void ShowPicture(Row& row, const games::Participant& who) {
+    const std::string& url = who.AvatarUrl;
+    const auto known = pictures.find(url);
+    row.avatar.picture = known == pictures.end() ? nullptr : known->second;
+    row.avatar.Object().SetActive(row.avatar.picture != nullptr);
+    if (url.empty() || known != pictures.end() || !GooglePlayMultiplayerListener::Instance) return;
+    pictures[url] = nullptr;
+    GooglePlayMultiplayerListener::Instance->GetImageFromUrl(
+        url,
+        [self = Ref(*this), url](std::shared_ptr<const Picture> picture) {
+          if (self) self->pictures[url] = std::move(picture);
+        },
+        [] {});
+  }
+
   static std::string NameOf(const games::Participant& who) {
     return who.DisplayName.empty() ? Use<Localisation>().Get("online.no_name") : who.DisplayName;
   }
@@ -80,9 +101,11 @@ class GamesServiceScreens final : public Component {
     if (room) {
       seats->SetValue(fmt::format("{} / {}", room->Members.size(), room->Seats));
       for (const auto& member : room->Members) {
+        if (used < members.size()) ShowPicture(members[used], member);
         if (used < members.size()) Fill(members[used++], NameOf(member), {}, "tick");
       }
       for (const auto& invited : room->Invited) {
+        if (used < members.size()) ShowPicture(members[used], invited);
         if (used < members.size()) Fill(members[used++], NameOf(invited), {}, "clock");
       }
     } else {
@@ -95,6 +118,7 @@ class GamesServiceScreens final : public Component {
       invitable[i].plate.SetActive(shown);
       if (!shown) continue;
       invitable[i].text.SetValue(NameOf(others[i]));
+      ShowPicture(invitable[i], others[i]);
       invitable[i].mark.Object().SetActive(false);
       invitable[i].plate.Get<Rect>()->position.y = RowY(used + i);
       invitable[i].action->Clicked.Unsubscribe(*this);
@@ -110,6 +134,7 @@ class GamesServiceScreens final : public Component {
       invitations[i].plate.SetActive(i < all.size());
       if (i >= all.size()) continue;
       invitations[i].text.SetValue(NameOf(all[i].Inviter));
+      ShowPicture(invitations[i], all[i].Inviter);
       invitations[i].mark.Object().SetActive(false);
       invitations[i].action->Clicked.Unsubscribe(*this);
       const std::string id = all[i].Id;
@@ -132,6 +157,7 @@ class GamesServiceScreens final : public Component {
       if (shown) {
         Fill(scores[i], fmt::format("{}. {}", all[i].Rank, NameOf(all[i].Player)),
              std::to_string(all[i].Value));
+        ShowPicture(scores[i], all[i].Player);
       }
     }
   }
