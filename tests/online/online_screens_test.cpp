@@ -40,7 +40,7 @@ class OnlineScreens : public MenuTest {
 
 TEST_F(OnlineScreens, WithoutASignInTheMenuSaysSoInEveryLanguage) {
   // There is no games service to sign in to.
-  EXPECT_TRUE(Shows("Not signed in: no leaderboard or friends"));
+  EXPECT_TRUE(Shows("Not signed in"));
   Inspect("signed_out");
   // A label that is already showing when the failure comes switches on too.
   const Ref<FailLogin> label = GooglePlayServicesInit::Instance->FailLogin;

@@ -217,7 +217,7 @@ void AddUnavailableNotice(GameObject& canvas) {
 }
 
 void AddSignInNote(GameObject& screen, const Place& place) {
-  Text& note = AddLabel(screen, "online.signed_out", place, Outlined(22, Palette::kWhite));
+  Text& note = AddLabel(screen, "online.signed_out", place, Outlined(24, Palette::kWhite));
   note.SetEnabled(false);
   note.Object().Add<FailLogin>();
 }
