@@ -11,3 +11,15 @@ endforeach()
 find_file(EMBER_FONT Comfortaa-Bold.ttf REQUIRED
   PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES truetype/comfortaa comfortaa TTF)
 configure_file(${EMBER_FONT} ${EMBER_ASSETS}/fonts/main.ttf COPYONLY)
+
+# The font's licence travels with it.
+set(EMBER_FONT_LICENCE_NAME OFL.txt)
+find_file(EMBER_FONT_LICENCE NAMES OFL.txt OFL.txt.gz REQUIRED
+  PATHS /usr/share/doc/fonts-comfortaa /usr/share/licenses/fonts-comfortaa
+        /usr/share/licenses/comfortaa-fonts)
+if(EMBER_FONT_LICENCE MATCHES "\\.gz$")
+  execute_process(COMMAND gzip -dc ${EMBER_FONT_LICENCE}
+    OUTPUT_FILE ${EMBER_ASSETS}/fonts/${EMBER_FONT_LICENCE_NAME} COMMAND_ERROR_IS_FATAL ANY)
+else()
+  configure_file(${EMBER_FONT_LICENCE} ${EMBER_ASSETS}/fonts/${EMBER_FONT_LICENCE_NAME} COPYONLY)
+endif()

@@ -9,13 +9,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+#ifndef EMBER_ASSETS_FROM_PROGRAM
+#define EMBER_ASSETS_FROM_PROGRAM "../share/emberhoof"
+#endif
+
+// A build keeps its assets beside the program; an installation, wherever it put its data.
 fs::path FindFolder() {
   const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
-  for (const fs::path& folder : {programFolder / "assets", programFolder / "../share/emberhoof"}) {
+  const fs::path beside = programFolder / "assets";
+  const fs::path installed = (programFolder / EMBER_ASSETS_FROM_PROGRAM).lexically_normal();
+  for (const fs::path& folder : {beside, installed}) {
     if (fs::is_directory(folder)) return folder;
   }
-  throw std::runtime_error("The game's assets are missing: there is no " +
-                           (programFolder / "assets").string());
+  throw std::runtime_error("The game's assets are missing: there is neither " + beside.string() +
+                           " nor " + installed.string());
 }
 
 }  // namespace
