@@ -1,6 +1,5 @@
 #include "online/friends/server_online_play.h"
 
-#include "online/client/my_client.h"
 #include "online/friends/multiplayer_listener.h"
 #include "online/maps/multiplayer_level_data_loader.h"
 #include "online/match/prepare_net_game.h"
@@ -51,11 +50,7 @@ void ServerOnlinePlay::RunMultiplayerGame() {
   if (PrepareNetGame::Instance) PrepareNetGame::Instance->RunMultiplayerGame();
 }
 
-void ServerOnlinePlay::LeaveMatchFlow() {
-  if (MatchmakingClient::Instance) MatchmakingClient::Instance->StopSearch();
-  MyClient::Disconnect();
-  PrepareNetGame::ResetMultiplayerStuff();
-}
+void ServerOnlinePlay::LeaveMatchFlow() { PrepareNetGame::LeaveMatch(); }
 
 bool ServerOnlinePlay::IsSignedIn() const { return Service().IsAuthenticated(); }
 

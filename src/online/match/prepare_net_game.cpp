@@ -122,6 +122,8 @@ void PrepareNetGame::ResetMultiplayerStuff() {
 }
 
 void PrepareNetGame::LeaveMatch() {
+  // A room request still on its way could otherwise connect a player who has left.
+  if (MatchmakingClient::Instance) MatchmakingClient::Instance->StopSearch();
   MyClient::Disconnect();
   ResetMultiplayerStuff();
 }

@@ -41,7 +41,7 @@ class PrepareNetGame final : public Component {
   void StartGameWithBots();
   // On every way out of a match or a search. Safe without an instance.
   static void ResetMultiplayerStuff();
-  // Disconnects from the game server, then resets: every way out of a match.
+  // Ends the search, disconnects from the game server, then resets: every way out of a match.
   static void LeaveMatch();
 
   // The card of that player of the current match, if there is one.

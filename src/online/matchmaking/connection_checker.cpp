@@ -3,7 +3,6 @@
 #include "game_state/ext_utils.h"
 #include "game_state/game_data.h"
 #include "game_state/startup/loading_screen.h"
-#include "online/client/my_client.h"
 #include "online/match/prepare_net_game.h"
 #include "online/matchmaking/matchmaking_client.h"
 #include "platform/net/http.h"
@@ -48,8 +47,7 @@ void NoConnScreenController::GoToMenu() {
 
 void WaitingPlayersController::GoBack() {
   GameData::SetMultiplayer(false);
-  MyClient::Disconnect();
-  PrepareNetGame::ResetMultiplayerStuff();
+  PrepareNetGame::LeaveMatch();
   LoadingScreen::LoadScene(Scenes::MENU, true);
 }
 
