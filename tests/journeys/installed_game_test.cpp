@@ -58,6 +58,11 @@ TEST_F(InstalledGame, GivesTheDesktopAMenuEntryIconsAndTheFontsLicence) {
                            "\nIcon=emberhoof\n", "\nCategories=Game;ArcadeGame;\n"}) {
     EXPECT_THAT(entry, testing::HasSubstr(line));
   }
+  // The desktop's own checker finds what a menu would silently skip.
+  ChildProcess validate(
+      {"desktop-file-validate", Installed("share/applications/emberhoof.desktop").string()},
+      Errors::MixedIn);
+  EXPECT_EQ(validate.Finish(), 0);
 
   const fs::path icons = Installed("share/icons/hicolor");
   EXPECT_TRUE(fs::is_regular_file(icons / "scalable/apps/emberhoof.svg"));
