@@ -9,6 +9,8 @@
 #include "online/match/opponents_strip.h"
 #include "online/match/time_to_death.h"
 #include "online/match_fixture.h"
+#include "online/matchmaking/connection_checker.h"
+#include "platform/net/reachability.h"
 
 namespace ember {
 namespace {
@@ -216,6 +218,18 @@ TEST_F(MatchFlow, BothWaysOutDisconnectAndResetTheMatch) {
     EXPECT_FALSE(MultiplayerGameController::GameWithBots);
     EXPECT_EQ(Manager().NGameState, PrepareNetGame::NetGameState::WaitingPlayers);
   }
+}
+
+TEST_F(MatchFlow, FarFromAnyNetworkOnlyAnOnlineMatchIsStopped) {
+  Use<Reachability>().SetProbe([] { return false; });
+  const auto stopped = [] { return ConnectionChecker::Instance->NoConnectionScreen->ActiveSelf(); };
+  // What a search without a network turns into must be playable.
+  StartBotsMatch(kCorners);
+  PassCountdown();
+  EXPECT_FALSE(stopped());
+  PrepareNetGame::ResetMultiplayerStuff();
+  StartOnlineMatch(kCorners, 1, 2);
+  EXPECT_TRUE(stopped());
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "online/match/prepare_net_game.h"
 
 namespace ember {
-namespace {}  // namespace
 
 void TimeToDeath::OnCreate() { Instance = *this; }
 

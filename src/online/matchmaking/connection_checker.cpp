@@ -3,6 +3,7 @@
 #include "game_state/ext_utils.h"
 #include "game_state/game_data.h"
 #include "game_state/startup/loading_screen.h"
+#include "online/match/multiplayer_game_controller.h"
 #include "online/match/prepare_net_game.h"
 #include "online/matchmaking/matchmaking_client.h"
 #include "platform/net/http.h"
@@ -32,8 +33,9 @@ Routine ConnectionChecker::Check() {
 
 void ConnectionChecker::Update() {
   HasInternetConnection = Use<Reachability>().HasNetwork();
-  const bool shown =
-      GameData::Multiplayer() && !HasInternetConnection && ActiveScene() != Scenes::MENU;
+  // A bots match needs no network: it is what a search without one turns into.
+  const bool shown = GameData::Multiplayer() && !MultiplayerGameController::GameWithBots &&
+                     !HasInternetConnection && ActiveScene() != Scenes::MENU;
   if (NoConnectionScreen && NoConnectionScreen->ActiveSelf() != shown) {
     NoConnectionScreen->SetActive(shown);
   }

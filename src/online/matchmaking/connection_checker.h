@@ -5,7 +5,7 @@
 namespace ember {
 
 // Asks the master server every few seconds whether it answers, and shows the no-connection screen
-// while a match is under way on a device without any network.
+// while an online match or search is under way on a device without any network.
 class ConnectionChecker final : public Component {
  public:
   static constexpr float CHECK_INTERVAL = 10.0f;
