@@ -141,6 +141,13 @@ TEST_F(Field, AChestPaysIntoTheRewardOfThisAttemptAndOnlyTheFirstVictory) {
   EXPECT_TRUE(reward.RewardGivenBefore);
 }
 
+TEST_F(Field, ChestsOpenedTogetherAllVanish) {
+  Play({"#####", "#P.C#", "#.C.#", "#####"});
+  Hold(Key::Right, 0.4f);
+  Wait(3);
+  EXPECT_FALSE(FindOfType<Chest>());
+}
+
 TEST_F(Field, ACaptiveIsPaidForOnce) {
   Play({"P"});
   const Vec3 inside{5, 0, 0};
@@ -157,6 +164,28 @@ TEST_F(Field, ACaptiveIsPaidForOnce) {
   Wait(0.6f);
   EXPECT_EQ(LevelReward::Current()->PickedCoins, 500);
   EXPECT_FALSE(captive.ActiveSelf());
+}
+
+TEST_F(Field, CaptivesArrivingTogetherAreAllTakenAway) {
+  Play({"P"});
+  const Vec3 inside{5, 0, 0};
+  GameObject& zone = CreateObject("zone", inside);
+  zone.Add<BoxCollider>(Vec2{1});
+  zone.Add<CaptiveReward>().TeleportEff = {"flash", [](GameObject&) {}};
+  std::vector<Ref<GameObject>> captives;
+  for (int i = 0; i < 2; ++i) {
+    GameObject& captive = CreateObject("captive", inside + 3.0f);
+    captive.Add<BoxCollider>(Vec2{1});
+    captive.Add<Lamb>();
+    captives.emplace_back(&captive);
+  }
+  Frames(2);
+  for (const Ref<GameObject>& captive : captives) {
+    captive->SetPosition(inside);
+    Frames(2);
+  }
+  Wait(0.7f);
+  for (const Ref<GameObject>& captive : captives) EXPECT_FALSE(captive->ActiveSelf());
 }
 
 TEST_F(Field, ASwitchOpensItsOwnGatesForFeetFireAndPaths) {

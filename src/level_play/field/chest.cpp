@@ -25,7 +25,8 @@ void Chest::Open() {
   Opened = true;
   Anim->Play(openingClip);
   Get<AudioSource>()->Play();
-  ExCoroutines::Start("teleport", Teleport(this));
+  // The name is game-wide, so a chest opened while another one vanishes goes its own way.
+  if (!ExCoroutines::Start("teleport", Teleport(this))) ExCoroutines::Start("", Teleport(this));
 }
 
 Routine Chest::Teleport(Ref<Chest> chest) {

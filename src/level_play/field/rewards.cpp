@@ -76,11 +76,14 @@ void CaptiveReward::Apply() {
 void CaptiveReward::OnTriggerEnter(Collider& other) {
   if (!other.Get<IRescuable>()) return;
   const Ref<GameObject> captive = other.Object();
-  if (std::ranges::count(_paidFor, captive) == 0) {
-    _paidFor.push_back(captive);
-    Apply();
+  // A captive is paid and taken away once, even when it comes back before it has gone.
+  if (std::ranges::count(_paidFor, captive) != 0) return;
+  _paidFor.push_back(captive);
+  Apply();
+  // The name is game-wide, so a captive arriving while another one goes is taken its own way.
+  if (!ExCoroutines::Start("captiveTeleport", Teleport(TeleportEff, Position(), captive))) {
+    ExCoroutines::Start("", Teleport(TeleportEff, Position(), captive));
   }
-  ExCoroutines::Start("captiveTeleport", Teleport(TeleportEff, Position(), captive));
 }
 
 Routine CaptiveReward::Teleport(Template effect, Vec3 position, Ref<GameObject> captive) {
