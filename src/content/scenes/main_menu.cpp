@@ -6,9 +6,9 @@
 #include "content/ui/badges.h"
 #include "content/ui/pages.h"
 #include "game_state/game_data.h"
+#include "online/friends/multiplayer_listener.h"
 #include "platform/animation/figure.h"
 #include "screens/mounts/mount_widgets.h"
-#include "screens/online_play.h"
 
 namespace ember {
 namespace {
@@ -25,7 +25,8 @@ void AddProfile(GameObject& screen, Menu& menu) {
   AddSignInNote(screen, At(Anchor::kTopLeft, {214, 126}, {396, 34}));
   GameObject& rank = AddBox(screen, "leaderboard", At(Anchor::kTopLeft, {478, 62}, {116, 116}));
   rank.Add<RatingController>(AddRankBadge(rank, At({0, 0}, {116, 116})));
-  OnClick(MakeButton(rank), [] { Use<OnlinePlay>().OpenLeaderboard(); });
+  OnClick(MakeButton(rank), rank.Add<GooglePlayGamesLeaderboard>(),
+          &GooglePlayGamesLeaderboard::OpenLeaderboard);
 }
 
 void AddCorner(GameObject& screen, Menu& menu) {

@@ -15,6 +15,7 @@
 #include "platform/text/strings.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "screens/online_play.h"
 
 namespace ember {
 namespace {
@@ -246,6 +247,8 @@ std::int64_t GooglePlayServicesInit::GetScoreFromPlayService() {
   });
   return _score;
 }
+
+void GooglePlayGamesLeaderboard::OpenLeaderboard() { Use<OnlinePlay>().OpenLeaderboard(); }
 
 void FailLogin::Start() {
   _loginText = Get<Text>();

@@ -75,6 +75,12 @@ class FailLogin final : public Component {
   Ref<Text> _loginText;
 };
 
+// The leaderboard button: it opens the games service's leaderboard, or says why that cannot be.
+class GooglePlayGamesLeaderboard final : public Component {
+ public:
+  void OpenLeaderboard();
+};
+
 // Signs the player in to the games service at start-up, and reconciles the saved profile with the
 // master server's copy. Outlives the scenes.
 class GooglePlayServicesInit final : public Component {
