@@ -30,6 +30,7 @@ TEST_F(CampaignTest, FromTheFirstStartToAVictoryThatSurvivesARestart) {
   const int coins = GameData::Coins();
   EXPECT_GT(coins, coinsAtFirst);
   EXPECT_TRUE(Shows("Victory!"));
+  EXPECT_TRUE(Shows(std::to_string(coins))) << "the top bar, with the prize just paid";
   EXPECT_FALSE(CanTap("again"));
   game->Tap("continue");
   AwaitControl(*game, Scenes::LEVEL);

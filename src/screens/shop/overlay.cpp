@@ -19,7 +19,7 @@ void Overlay::GoToCoins() { LeaveFor(GemsShopController::Page::Coins); }
 
 void Overlay::GoToGems() { LeaveFor(GemsShopController::Page::Gems); }
 
-void Overlay::Start() {
+void Overlay::OnCreate() {
   const auto follow = [this](ChangeSignal<int>& changed, Ref<Text> text) {
     changed.Subscribe(*this, [this, text](const auto& change) {
       if (text && IsActiveAndEnabled()) text->SetNumber(change.NewValue);

@@ -15,8 +15,9 @@ class Overlay final : public Component {
   Ref<Text> gems;
 
  private:
+  // Before the first `OnEnable`: a bar that appears with a payment must hear that payment.
+  void OnCreate() override;
   void OnEnable() override { ShowBalances(); }
-  void Start() override;
   void ShowBalances();
 };
 
