@@ -54,6 +54,7 @@ class WholeCampaign : public JourneyTest {
   }
 
   std::vector<int> upgradedAfter;  // The levels after which the mount was upgraded.
+  int greetings = 0;               // Of a new player level, in the menu.
 };
 
 TEST_F(WholeCampaign, FromAnEmptyFolderThroughEveryLevelToTheFinish) {
@@ -79,6 +80,11 @@ TEST_F(WholeCampaign, FromAnEmptyFolderThroughEveryLevelToTheFinish) {
     if (NextUpgrade()) {
       Tap("menu");
       game->Until(Scenes::MENU);
+      // A new player level is greeted first.
+      if (CanTap("continue")) {
+        Tap("continue");
+        ++greetings;
+      }
       Upgrade();
       upgradedAfter.push_back(level);
       ChooseOnTheMap(level + 1);
@@ -101,6 +107,7 @@ TEST_F(WholeCampaign, FromAnEmptyFolderThroughEveryLevelToTheFinish) {
   EXPECT_LT(upgradedAfter[0], 3);
   EXPECT_LT(upgradedAfter[1], 10);
   EXPECT_EQ(GameData::MountID(), 2);
+  EXPECT_GT(greetings, 0);
   EXPECT_THAT(log.Take(Log::Level::Error), testing::IsEmpty());
 }
 

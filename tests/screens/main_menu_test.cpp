@@ -149,6 +149,24 @@ TEST_F(MainMenu, TheReviewPromptOpensOnceAtLevelFive) {
   EXPECT_TRUE(CanTap("play"));
 }
 
+TEST_F(MainMenu, ANewPlayerLevelIsGreetedOnceWhenTheMenuComesBack) {
+  EXPECT_FALSE(CanTap("continue")) << "nothing was reached before the first menu";
+  GameData::SetPlayerLevel(GameData::PlayerLevel() + 1);
+  Enter(Scenes::MENU);
+  ASSERT_TRUE(CanTap("continue"));
+  EXPECT_TRUE(Shows("Level up!"));
+  EXPECT_TRUE(Shows(std::to_string(GameData::PlayerLevel())));
+  Tap({"continue"});
+  EXPECT_TRUE(CanTap("play"));
+  Enter(Scenes::MENU);
+  EXPECT_FALSE(CanTap("continue"));
+
+  GameData::SetPlayerLevel(GameData::PlayerLevel() + 1);
+  Restart();
+  Settle();
+  EXPECT_FALSE(CanTap("continue")) << "a new run greets nothing that it did not see reached";
+}
+
 TEST_F(MainMenu, EachOfTheSevenContextsHasATuneOfItsOwn) {
   std::set<std::string> contexts;
   std::set<std::string> tunes;

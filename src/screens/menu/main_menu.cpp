@@ -83,4 +83,10 @@ void MainMenuController::Start() {
   gems->SetNumber(GameData::Gems());
 }
 
+void LevelUpController::Start() {
+  const int level = GameData::PlayerLevel();
+  if (_levelSeen != 0 && level > _levelSeen) ExtUtils::Enable(LevelUpScreen);
+  _levelSeen = level;
+}
+
 }  // namespace ember

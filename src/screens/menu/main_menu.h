@@ -49,12 +49,19 @@ class MainMenuController final : public Component {
   void OnDestroy() override { CurrentState = State::Main; }
 };
 
-// Closes the level-up popup.
+// Greets a new player level in the menu, and closes the greeting.
 class LevelUpController final : public Component {
  public:
   void ContinueBtn() { LevelUpScreen->SetActive(false); }
 
   Ref<GameObject> LevelUpScreen;
+
+ private:
+  // Opens the popup if the player has risen a level since the menu was last shown.
+  void Start() override;
+
+  // The player's level when the menu was last shown; 0 before the first menu of a run.
+  static inline PerBoot<int> _levelSeen;
 };
 
 }  // namespace ember
