@@ -29,6 +29,27 @@ TEST_F(Probes, ADestroyedBlockStopsCountingAtOnceAndSightSkipsWhatIsExcluded) {
   EXPECT_EQ(CellOf(sight.GetObstacle()->Position()), NavigationCell(1, 6));
 }
 
+TEST_F(Probes, SightSeesATargetOnlyAsTheFirstObstacleOnItsLine) {
+  Play({"#######", "#.3.P.#", "#.....#", "#######"});
+  GameObject& eye = CreateObject("eye", ExtUtils::NavigationGridToPos({1, 1}));
+  auto& sight = eye.Add<RayCastObstacleDetector>();
+  sight.Direction = ViewDirection::Right;
+  Frames();
+  const Ref<GameObject> block = sight.GetObstacle();
+  EXPECT_TRUE(sight.Sees(block));
+  EXPECT_FALSE(sight.Sees(LocalCharacter()));
+
+  Destroy(block);
+  Frames();
+  EXPECT_FALSE(sight.Sees(block));
+  EXPECT_TRUE(sight.Sees(LocalCharacter()));
+  sight.Exclude = {LocalCharacter()};
+  EXPECT_FALSE(sight.Sees(LocalCharacter()));
+  sight.Exclude.clear();
+  sight.Direction = ViewDirection::Down;
+  EXPECT_FALSE(sight.Sees(LocalCharacter()));
+}
+
 TEST_F(Facing, ABoundFacingFollowsEachChangeButNoLookWithoutAView) {
   int changes = 0;
   Ref<RotationController> body;

@@ -1,5 +1,8 @@
 #include "platform/physics/physics.h"
 
+#include <random>
+#include <set>
+
 #include "support/engine_test.h"
 #include "support/probe.h"
 
@@ -8,6 +11,10 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+std::string NameOf(const std::optional<RayHit>& hit) {
+  return hit ? hit->collider->Object().Name() : "none";
+}
 
 class Triggers : public EngineTest {
  protected:
@@ -75,6 +82,105 @@ TEST_F(Triggers, QueriesSeeAMoveAtOnceAndAnswerInAFixedOrder) {
   for (const auto& found : Physics::OverlapBox({3.5f, 0}, {3, 1}))
     names.push_back(found->Object().Name());
   EXPECT_THAT(names, ElementsAre("around", "near", "far", "far", "near"));
+}
+
+// The first wanted hit must be the one that the whole list gives, though the ray stops early.
+TEST_F(Triggers, AFirstHitIsTheNearestWantedOneAndTiesGoToTheOlder) {
+  Block("around", {0, 0}, true);
+  Block("sensor", {2, 0}, true);
+  CreateObject("disc", {3, 0.2f, 0}).Add<CircleCollider>(0.3f);
+  Block("older twin", {5, 0});
+  Block("younger twin", {5, 0});
+  Block("wall", {8, 0});
+  Block("aside", {8, 3});
+  Frames();
+
+  const struct {
+    std::set<std::string> wanted;
+    std::string first;
+  } cases[] = {
+      {{"around", "wall"}, "around"},
+      {{"sensor", "wall"}, "sensor"},
+      {{"disc", "wall"}, "disc"},
+      {{"younger twin", "older twin"}, "older twin"},
+      {{"younger twin", "wall"}, "younger twin"},
+      {{"wall"}, "wall"},
+      {{"aside"}, "none"},
+      {{}, "none"},
+  };
+  for (const auto& [wanted, first] : cases) {
+    const auto accepts = [&](Collider& collider) {
+      return wanted.contains(collider.Object().Name());
+    };
+    EXPECT_EQ(NameOf(Physics::RaycastFirst({0, 0}, {1, 0}, accepts)), first);
+  }
+  EXPECT_EQ(NameOf(Physics::RaycastFirst({9, 0}, {1, 0}, [](auto&) { return true; })), "none");
+  EXPECT_EQ(NameOf(Physics::RaycastFirst({5, 0}, {0, 0}, [](auto&) { return true; })),
+            "older twin");
+  EXPECT_EQ(NameOf(Physics::RaycastFirst(Vec2{std::nanf("")}, {1, 0}, [](auto&) { return true; })),
+            "none");
+}
+
+// Many rays over a crowded field, some of its colliders moved, against the whole list.
+TEST_F(Triggers, AFirstHitAgreesWithTheWholeListOnACrowdedField) {
+  std::mt19937 random(7);
+  const auto cell = [&] {
+    return static_cast<float>(std::uniform_int_distribution(0, 19)(random));
+  };
+  std::vector<Ref<GameObject>> objects;
+  for (int i = 0; i < 300; ++i) {
+    GameObject& object = CreateObject(std::to_string(i), {cell(), cell(), 0});
+    if (i % 3 == 0) {
+      object.Add<CircleCollider>(0.3f);
+    } else {
+      object.Add<BoxCollider>(Vec2{i % 2 == 0 ? 0.98f : 0.4f}).isTrigger = i % 5 == 0;
+    }
+    objects.emplace_back(object);
+  }
+  Frames();
+  const std::array directions{Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}};
+  int found = 0;
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 10; ++i)
+      objects[random() % objects.size()]->SetPosition({cell(), cell(), 0});
+    for (int ray = 0; ray < 200; ++ray) {
+      const Vec2 origin{cell(), cell()};
+      const Vec2 direction = directions[random() % directions.size()];
+      const unsigned every = 1 + random() % 4;
+      const auto accepts = [every](Collider& collider) {
+        return std::stoul(collider.Object().Name()) % every == 0;
+      };
+      std::optional<RayHit> expected;
+      for (const RayHit& hit : Physics::Raycast(origin, direction)) {
+        if (accepts(*hit.collider)) {
+          expected = hit;
+          break;
+        }
+      }
+      const auto first = Physics::RaycastFirst(origin, direction, accepts);
+      ASSERT_EQ(NameOf(first), NameOf(expected)) << round << " " << ray;
+      EXPECT_EQ(first ? first->distance : -1, expected ? expected->distance : -1);
+      found += first ? 1 : 0;
+    }
+  }
+  EXPECT_GT(found, 300);
+}
+
+TEST_F(Triggers, ARayMeetsAnObjectOnlyThroughItsOwnCollidersThatAreOn) {
+  GameObject& target = CreateObject("target", {4, 0, 0});
+  auto& on = target.Add<BoxCollider>(Vec2{0.5f}, Vec2{0, 3});
+  auto& off = target.Add<BoxCollider>(Vec2{0.5f});
+  target.AddChild("arm").Add<BoxCollider>(Vec2{0.5f});
+  off.SetEnabled(false);
+  Frames();
+  EXPECT_FALSE(Physics::Meets(target, {0, 0}, {1, 0}));
+  EXPECT_TRUE(Physics::Meets(target, {0, 3}, {1, 0}));
+  EXPECT_FALSE(Physics::Meets(target, {5, 3}, {1, 0}));
+  off.SetEnabled(true);
+  EXPECT_TRUE(Physics::Meets(target, {0, 0}, {1, 0}));
+  DestroyComponent(on);
+  Frames();
+  EXPECT_FALSE(Physics::Meets(target, {0, 3}, {1, 0}));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ struct Sight {
   // The direction in which `target` is the first thing seen; `None` if it is unseen or gone.
   ViewDirection DirectionOf(Ref<GameObject> target) const {
     for (const auto& ray : rays) {
-      if (target && ray->GetObstacle() == target) return ray->Direction;
+      if (ray->Sees(target)) return ray->Direction;
     }
     return ViewDirection::None;
   }

@@ -26,7 +26,9 @@ std::vector<Vec3> CheckObstacles::GetPositions() const {
   std::vector<Vec3> cells{own};
   for (const ViewDirection direction : kFireDirections) {
     const Vec3 step = ExtUtils::DirToVector(direction) * Consts::Step;
-    const Ref<GameObject> obstacle = GetFirstObstacle(Physics::Raycast(Vec2{own}, Vec2{step}));
+    const auto hit = Physics::RaycastFirst(
+        Vec2{own}, Vec2{step}, [this](Collider& collider) { return StopsFire(collider.Object()); });
+    const Ref<GameObject> obstacle = hit ? Ref<GameObject>(hit->collider->Object()) : nullptr;
     if (!obstacle) continue;
     const int reach = CellsBetween(own, ExtUtils::SnapToGrid(obstacle->Position())) -
                       (obstacle->HasTag(Tags::LET) ? 1 : 0);
@@ -45,16 +47,19 @@ std::vector<Vec3> CheckObstacles::GetPositionsWithin(int size) const {
   return cells;
 }
 
-// Nothing on its own cell counts: two bombs can share one, and must not smother each other.
 Ref<GameObject> CheckObstacles::GetFirstObstacle(const std::vector<RayHit>& hits) const {
-  const WorldCell own = ExtUtils::FromVectorToInt(Position());
   for (const RayHit& hit : hits) {
-    GameObject& object = hit.collider->Object();
-    const bool stopsFire = object.HasTag(Tags::BLOCK_DESTRUCTABLE) || object.HasTag(Tags::LET) ||
-                           object.HasTag(Tags::BOMB);
-    if (stopsFire && ExtUtils::FromVectorToInt(object.Position()) != own) return object;
+    if (StopsFire(hit.collider->Object())) return hit.collider->Object();
   }
   return nullptr;
+}
+
+// Nothing on its own cell counts: two bombs can share one, and must not smother each other.
+bool CheckObstacles::StopsFire(const GameObject& object) const {
+  const bool stopping = object.HasTag(Tags::BLOCK_DESTRUCTABLE) || object.HasTag(Tags::LET) ||
+                        object.HasTag(Tags::BOMB);
+  return stopping &&
+         ExtUtils::FromVectorToInt(object.Position()) != ExtUtils::FromVectorToInt(Position());
 }
 
 void CheckObstacles::SpreadFire(const Template& fire, int size, bool forced,

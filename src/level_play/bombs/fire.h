@@ -18,11 +18,15 @@ class CheckObstacles final : public Component {
   // Those of them that are at most `size` cells away.
   std::vector<Vec3> GetPositionsWithin(int size) const;
 
+  // The first of a ray's hits, nearest first, that stops fire.
   Ref<GameObject> GetFirstObstacle(const std::vector<RayHit>& hits) const;
 
   // Puts fire on those cells. A forced blast leaves out its own: what set it off burns there.
   void SpreadFire(const Template& fire, int size, bool forced,
                   Ref<CharacterControl> thrower = nullptr) const;
+
+ private:
+  bool StopsFire(const GameObject& object) const;
 };
 
 // One cell of fire. It hurts what it touches for a moment, and then dies down.

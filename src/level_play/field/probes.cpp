@@ -8,6 +8,12 @@
 #include "platform/physics/physics.h"
 
 namespace ember {
+namespace {
+
+constexpr std::array kInSight{Tags::BLOCK_DESTRUCTABLE, Tags::LET, Tags::CHARACTER, Tags::CAPTIVE,
+                              Tags::ENEMY};
+
+}  // namespace
 
 void VisitorDetector::OnTriggerEnter(Collider& other) {
   if (Filter(other)) _visitors.emplace_back(other.Object());
@@ -41,17 +47,19 @@ Ref<ObstacleDetector> ObstacleDetectorManager::GetSensor(ViewDirection direction
 }
 
 Ref<GameObject> RayCastObstacleDetector::GetObstacle() const {
-  constexpr std::array kInSight{Tags::BLOCK_DESTRUCTABLE, Tags::LET, Tags::CHARACTER, Tags::CAPTIVE,
-                                Tags::ENEMY};
   if (Direction == ViewDirection::None) return nullptr;
-  const Vec2 origin{ExtUtils::SnapToGrid(Position())};
-  for (const RayHit& hit : Physics::Raycast(origin, Vec2{ExtUtils::DirToVector(Direction)})) {
-    GameObject& object = hit.collider->Object();
-    if (&object == &Object() || std::ranges::count(Exclude, &object, &Ref<GameObject>::Get))
-      continue;
-    if (std::ranges::count(kInSight, object.Tag())) return object;
-  }
-  return nullptr;
+  const auto seen = Physics::RaycastFirst(Origin(), Along(), [this](Collider& collider) {
+    GameObject& object = collider.Object();
+    return &object != &Object() && !std::ranges::count(Exclude, &object, &Ref<GameObject>::Get) &&
+           std::ranges::count(kInSight, object.Tag()) > 0;
+  });
+  return seen ? Ref<GameObject>(seen->collider->Object()) : nullptr;
+}
+
+// Most targets stand off most lines, and a look along a line is dearer than this test.
+bool RayCastObstacleDetector::Sees(Ref<GameObject> target) const {
+  if (!target || Direction == ViewDirection::None) return false;
+  return Physics::Meets(*target, Origin(), Along()) && GetObstacle() == target;
 }
 
 }  // namespace ember

@@ -65,9 +65,15 @@ class RayCastObstacleDetector final : public Component {
  public:
   // The first wall, block, character, captive or enemy along it, if any.
   Ref<GameObject> GetObstacle() const;
+  // Whether `target` is that obstacle; quick for one off its line.
+  bool Sees(Ref<GameObject> target) const;
 
   ViewDirection Direction = ViewDirection::None;
   std::vector<Ref<GameObject>> Exclude;
+
+ private:
+  Vec2 Origin() const { return Vec2{ExtUtils::SnapToGrid(Position())}; }
+  Vec2 Along() const { return Vec2{ExtUtils::DirToVector(Direction)}; }
 };
 
 }  // namespace ember

@@ -2,7 +2,9 @@
 
 #include <box2d/b2_dynamic_tree.h>
 
+#include <cmath>
 #include <optional>
+#include <tuple>
 
 #include "platform/core/world.h"
 
@@ -11,6 +13,8 @@ namespace {
 
 constexpr int kNoProxy = -1;
 constexpr float kRayLength = 10000;
+// How far past the nearest hit wanted a ray still looks, so that rounding never cuts off a tie.
+constexpr float kClipMargin = 0.01f;
 // Farther out than this a collider touches nothing; it also keeps NaN away from the tree.
 constexpr float kWorldLimit = 1e5f;
 
@@ -68,20 +72,46 @@ Physics::Physics() : _tree(std::make_unique<b2DynamicTree>()) {}
 Physics::~Physics() = default;
 
 std::vector<RayHit> Physics::Raycast(Vec2 origin, Vec2 direction) {
+  std::vector<std::pair<Collider*, float>> met;
+  Use<Physics>().CastRay(origin, direction, [&](Collider& collider, float distance) {
+    met.emplace_back(&collider, distance);
+    return kRayLength;
+  });
+  std::ranges::sort(met, [](const auto& a, const auto& b) {
+    return std::tie(a.second, a.first->_serial) < std::tie(b.second, b.first->_serial);
+  });
+  std::vector<RayHit> hits;
+  hits.reserve(met.size());
+  for (const auto& [collider, distance] : met) hits.push_back({*collider, distance});
+  return hits;
+}
+
+std::optional<RayHit> Physics::RaycastFirst(Vec2 origin, Vec2 direction,
+                                            const std::function<bool(Collider&)>& accepts) {
+  Collider* first = nullptr;
+  float nearest = kRayLength;
+  Use<Physics>().CastRay(origin, direction, [&](Collider& collider, float distance) {
+    const bool before =
+        !first || distance < nearest || (distance == nearest && collider._serial < first->_serial);
+    if (before && accepts(collider)) {
+      first = &collider;
+      nearest = distance;
+    }
+    return nearest;
+  });
+  if (!first) return std::nullopt;
+  return RayHit{*first, nearest};
+}
+
+bool Physics::Meets(const GameObject& object, Vec2 origin, Vec2 direction) {
   Physics& physics = Use<Physics>();
   physics.PlaceChanged();
+  const auto own = physics._byObject.find(&object);
+  if (own == physics._byObject.end()) return false;
   direction = Normalized(direction);
-  const Vec2 end = origin + direction * kRayLength;
-  physics.Query({glm::min(origin, end), glm::max(origin, end)}, physics._nearby);
-
-  std::vector<RayHit> hits;
-  for (Collider* collider : physics._nearby) {
-    const auto distance =
-        (collider->_round ? RayToDisc : RayToBox)(origin, direction, collider->_bounds);
-    if (distance) hits.push_back({collider, *distance});
-  }
-  std::ranges::stable_sort(hits, {}, &RayHit::distance);
-  return hits;
+  return std::ranges::any_of(own->second, [&](const Collider* collider) {
+    return collider->_proxy != kNoProxy && DistanceAlong(*collider, origin, direction);
+  });
 }
 
 std::vector<Ref<Collider>> Physics::OverlapBox(Vec2 centre, Vec2 size) {
@@ -93,9 +123,18 @@ std::vector<Ref<Collider>> Physics::OverlapBox(Vec2 centre, Vec2 size) {
   return {physics._nearby.begin(), physics._nearby.end()};
 }
 
+void Physics::Add(Collider& collider) {
+  collider._serial = ++_lastSerial;
+  _byObject[&collider.Object()].push_back(&collider);
+}
+
 void Physics::Remove(Collider& collider) {
   while (!collider._touching.empty()) Separate(collider, *collider._touching.back());
   if (collider._proxy != kNoProxy) _tree->DestroyProxy(std::exchange(collider._proxy, kNoProxy));
+  const auto own = _byObject.find(&collider.Object());
+  if (own == _byObject.end()) return;
+  std::erase(own->second, &collider);
+  if (own->second.empty()) _byObject.erase(own);
 }
 
 void Physics::MarkChanged(Collider& collider) {
@@ -155,6 +194,48 @@ void Physics::Query(const Box& area, std::vector<Collider*>& found) const {
   Collector collector{*_tree, found};
   _tree->Query(&collector, ToTree(area));
   std::ranges::sort(found, {}, &Collider::_serial);
+}
+
+void Physics::CastRay(Vec2 origin, Vec2 direction,
+                      const std::function<float(Collider&, float)>& visit) {
+  // A place that is not a number touches nothing, and so sees nothing.
+  if (!std::isfinite(origin.x) || !std::isfinite(origin.y)) return;
+  PlaceChanged();
+  direction = Normalized(direction);
+  const Vec2 end = origin + direction * kRayLength;
+  const auto measure = [&](Collider& collider) {
+    return DistanceAlong(collider, origin, direction);
+  };
+
+  // A ray without a direction is only its origin.
+  if (end == origin) {
+    std::vector<Collider*> around;
+    Query({origin, origin}, around);
+    for (Collider* collider : around) {
+      if (const auto distance = measure(*collider)) visit(*collider, *distance);
+    }
+    return;
+  }
+
+  // Receives the leaves that the ray passes, in no order, and clips the ray to what is wanted.
+  struct Walker {
+    float RayCastCallback(const b2RayCastInput& input, int proxy) const {
+      Collider& collider = *static_cast<Collider*>(tree.GetUserData(proxy));
+      const auto distance = distanceTo(collider);
+      if (!distance) return input.maxFraction;
+      return std::min(input.maxFraction, (visit(collider, *distance) + kClipMargin) / kRayLength);
+    }
+
+    const b2DynamicTree& tree;
+    const decltype(measure)& distanceTo;
+    const std::function<float(Collider&, float)>& visit;
+  };
+  Walker walker{*_tree, measure, visit};
+  _tree->RayCast(&walker, {{origin.x, origin.y}, {end.x, end.y}, 1});
+}
+
+std::optional<float> Physics::DistanceAlong(const Collider& collider, Vec2 origin, Vec2 direction) {
+  return (collider._round ? RayToDisc : RayToBox)(origin, direction, collider._bounds);
 }
 
 void Physics::FindContacts(Collider& collider) {
