@@ -87,12 +87,18 @@ struct Playing {
 void Logic(benchmark::State& state, Field field) {
   Playing playing(field);
   double worst = 0;
-  for (auto _ : state) {
+  int worstFrame = 0;
+  for (int frame = 0; auto _ : state) {
     const auto start = Clock::now();
     playing.driver.Frame();
-    worst = std::max(worst, Seconds(Clock::now() - start).count());
+    const double took = Seconds(Clock::now() - start).count();
+    if (took > worst) std::tie(worst, worstFrame) = std::pair(took, frame);
+    ++frame;
   }
   state.counters["worst_ms"] = worst * kMillisecondsInSecond;
+  // The game repeats its work frame for frame, so a worst frame that moves between runs is the
+  // machine's.
+  state.counters["worst_frame"] = worstFrame;
   state.counters["x_real_time"] = benchmark::Counter(static_cast<double>(state.iterations()) / kFps,
                                                      benchmark::Counter::kIsRate);
 }
