@@ -231,9 +231,12 @@ size_t PicturesShown() {
 TEST_F(FriendsRoomTest, TheLeaderboardAndTheRoomShowEachPlayersPicture) {
   Listener().InvintationPopup->SetActive(false);
   const std::string& board = GooglePlayServicesInit::Instance->LeaderboardId;
-  host->service.ReportScore(1500, board, [](bool) {});
-  Use<GamesService>().ReportScore(1400, board, [](bool) {});
-  ASSERT_TRUE(Step([] { return PicturesShown() == 0; }));
+  // The board is read once when it opens, so both scores must have arrived first.
+  int reported = 0;
+  host->service.ReportScore(1500, board, [&](bool done) { reported += done; });
+  Use<GamesService>().ReportScore(1400, board, [&](bool done) { reported += done; });
+  ASSERT_TRUE(Step([&] { return reported == 2; }));
+  EXPECT_EQ(PicturesShown(), 0);
   Use<GamesService>().ShowLeaderboardUI(board);
   EXPECT_TRUE(Step([] { return PicturesShown() == 2; }));
   Use<GamesService>().CloseScreen();
