@@ -151,6 +151,20 @@ TEST_F(OnlineGameTest, AMasterServerThatFailsTalksRubbishOrFallsSilentLeadsToBot
   traces.Take(Log::Level::Error);
 }
 
+TEST_F(OnlineGameTest, LeavingByTheNoConnectionScreenEndsTheSearchToo) {
+  ASSERT_NO_FATAL_FAILURE(Connect());
+  BecomeKnownPlayer();
+  servers->SetManner(Manner::Silent);
+  Search(GameTypes::Quick);
+  Frames();
+  ASSERT_TRUE(Client().IsRoutineRunning("FindRoom"));
+  // Else its failure, once the network is back, would start a bots match from the menu.
+  NoConnScreenController::GoToMenu();
+  EXPECT_FALSE(Client().IsRoutineRunning("FindRoom"));
+  EXPECT_FALSE(GameData::Multiplayer());
+  servers->SetManner(Manner::Normal);
+}
+
 // A host on another device of the games service, which hears nothing.
 struct OtherDevice final : Entity, RoomListener {
   explicit OtherDevice(const StandInServers& servers, const std::filesystem::path& file)

@@ -41,11 +41,9 @@ void ConnectionChecker::Update() {
   }
 }
 
-void NoConnScreenController::GoToMenu() {
-  PrepareNetGame::ResetMultiplayerStuff();
-  GameData::SetMultiplayer(false);
-  LoadingScreen::LoadScene(Scenes::MENU, true);
-}
+// The network may come back before the search or the connection has ended by itself, and either
+// would then carry the player from the menu into a match.
+void NoConnScreenController::GoToMenu() { WaitingPlayersController::GoBack(); }
 
 void WaitingPlayersController::GoBack() {
   GameData::SetMultiplayer(false);

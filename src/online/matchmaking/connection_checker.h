@@ -31,7 +31,7 @@ class ConnectionChecker final : public Component {
 // The no-connection screen's button.
 class NoConnScreenController final : public Component {
  public:
-  // The connection is left to end by itself: there is no network to say goodbye over.
+  // Leaves as the waiting screen's way back does, ending the search and the connection.
   static void GoToMenu();
 };
 
