@@ -151,17 +151,23 @@ TEST_F(OnlineGameTest, AMasterServerThatFailsTalksRubbishOrFallsSilentLeadsToBot
   traces.Take(Log::Level::Error);
 }
 
-TEST_F(OnlineGameTest, LeavingByTheNoConnectionScreenEndsTheSearchToo) {
+TEST_F(OnlineGameTest, EveryWayBackToTheMenuEndsTheSearchToo) {
   ASSERT_NO_FATAL_FAILURE(Connect());
   BecomeKnownPlayer();
   servers->SetManner(Manner::Silent);
-  Search(GameTypes::Quick);
-  Frames();
-  ASSERT_TRUE(Client().IsRoutineRunning("FindRoom"));
-  // Else its failure, once the network is back, would start a bots match from the menu.
-  NoConnScreenController::GoToMenu();
-  EXPECT_FALSE(Client().IsRoutineRunning("FindRoom"));
-  EXPECT_FALSE(GameData::Multiplayer());
+  const std::pair<GameTypes, void (*)()> ways[]{
+      {GameTypes::Quick, [] { NoConnScreenController::GoToMenu(); }},
+      {GameTypes::WithFriends, [] { GooglePlayMultiplayerListener::Instance->OnLeftRoom(); }}};
+  for (const auto& [type, leave] : ways) {
+    Enter(Scenes::WAITING_PLAYERS);
+    Search(type);
+    Frames();
+    ASSERT_TRUE(Client().IsRoutineRunning("FindRoom"));
+    // Else its answer, once the network is back, would carry the player from the menu to a match.
+    leave();
+    EXPECT_FALSE(Client().IsRoutineRunning("FindRoom")) << int(type);
+    EXPECT_FALSE(GameData::Multiplayer());
+  }
   servers->SetManner(Manner::Normal);
 }
 

@@ -128,9 +128,9 @@ void GooglePlayMultiplayerListener::OnRoomConnected(bool success) {
 void GooglePlayMultiplayerListener::OnLeftRoom() {
   GameData::SetRoomWithFriendsCreated(false);
   if (ActiveScene() == Scenes::WAITING_PLAYERS) {
-    MyClient::Disconnect();
     GameData::SetMultiplayer(false);
-    PrepareNetGame::ResetMultiplayerStuff();
+    // Also the host's room request, whose answer would otherwise connect it from the menu.
+    PrepareNetGame::LeaveMatch();
     LoadingScreen::LoadScene(Scenes::MENU, false);
   }
   Log::Debug("GooglePlayMultiplayerListener - Вышли из комнаты!");
