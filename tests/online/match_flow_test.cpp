@@ -223,7 +223,7 @@ TEST_F(MatchFlow, BothWaysOutDisconnectAndResetTheMatch) {
 TEST_F(MatchFlow, FarFromAnyNetworkOnlyAnOnlineMatchIsStopped) {
   Use<Reachability>().SetProbe([] { return false; });
   const auto stopped = [] { return ConnectionChecker::Instance->NoConnectionScreen->ActiveSelf(); };
-  // What a search without a network turns into must be playable.
+  // A bots match runs on this device alone.
   StartBotsMatch(kCorners);
   PassCountdown();
   EXPECT_FALSE(stopped());

@@ -33,7 +33,7 @@ Routine ConnectionChecker::Check() {
 
 void ConnectionChecker::Update() {
   HasInternetConnection = Use<Reachability>().HasNetwork();
-  // A bots match needs no network: it is what a search without one turns into.
+  // A bots match runs on this device alone: losing the network does not stop it.
   const bool shown = GameData::Multiplayer() && !MultiplayerGameController::GameWithBots &&
                      !HasInternetConnection && ActiveScene() != Scenes::MENU;
   if (NoConnectionScreen && NoConnectionScreen->ActiveSelf() != shown) {
