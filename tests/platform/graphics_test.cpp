@@ -1,6 +1,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/graphics/display.h"
 #include "platform/graphics/painter.h"
+#include "platform/graphics/skyline.h"
 #include "platform/graphics/snapshot.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "support/engine_test.h"
@@ -53,6 +54,55 @@ TEST_F(Graphics, NearerCoversFartherUnlessTheOrderSaysOtherwise) {
   EXPECT_EQ(PixelAt(Vec3{0}), Pixel::From(kRed));
   far.order = 1;
   EXPECT_EQ(PixelAt(Vec3{0}), Pixel::From(kGreen));
+}
+
+TEST_F(Graphics, ArtDrawnBeforeItsTextureGrowsLooksTheSameAfter) {
+  Use<Display>().size = kSmallDisplay;
+  CreateObject("camera").Add<Camera>().background = kGreen;
+  auto& icon = CreateObject("icon", {-4, 0, 0}).Add<SpriteRenderer>(Sprite("icon"));
+  icon.offset = -icon.sprite.GetShape().view.Centre();
+  Snapshotter shots;
+  const Picture before = shots.Take();
+
+  // Nearly as large as what shares a texture, and seen only at the right edge.
+  GameObject& large = CreateObject("large", {13, 0, 0});
+  large.SetLocalScale(7);
+  large.Add<SpriteRenderer>(Sprite("icon")).offset = icon.offset;
+  const Picture after = shots.Take();
+
+  EXPECT_NE(after.At(after.size.x - 1, after.size.y / 2), Pixel::From(kGreen));
+  for (int y = 0; y < before.size.y; ++y) {
+    for (int x = 0; x < before.size.x / 2; ++x) ASSERT_EQ(after.At(x, y), before.At(x, y));
+  }
+}
+
+TEST(SkylineTest, PlacesEveryRectangleOnTheStripWithoutOverlapAndLowAsItCan) {
+  constexpr int kWidth = 256;
+  constexpr int kDepth = 1024;
+  const std::vector<Vec2i> sizes{{200, 100}, {40, 40}, {16, 60}, {256, 8}, {100, 30}, {30, 30},
+                                 {120, 200}, {8, 8},   {56, 20}, {90, 90}, {130, 10}, {9, 120}};
+  Skyline skyline(kWidth);
+  std::vector<Box> placed;
+  for (int round = 0; round < 3; ++round) {
+    for (const Vec2i size : sizes) {
+      const auto corner = skyline.Place(size, kDepth);
+      ASSERT_TRUE(corner);
+      const Box box{Vec2{*corner}, Vec2{*corner + size}};
+      EXPECT_GE(box.min.x, 0);
+      EXPECT_LE(box.max.x, kWidth);
+      EXPECT_LE(box.max.y, skyline.Depth());
+      for (const Box& other : placed) {
+        ASSERT_FALSE(box.Intersection(other).Size().x > 0 && box.Intersection(other).Size().y > 0);
+      }
+      placed.push_back(box);
+    }
+  }
+  float area = 0;
+  for (const Box& box : placed) area += box.Size().x * box.Size().y;
+  // Rows of one height each would reach 1328 deep.
+  EXPECT_LT(static_cast<float>(skyline.Depth()), 1.4f * area / kWidth);
+  EXPECT_FALSE(skyline.Place({kWidth + 1, 1}, kDepth));
+  EXPECT_FALSE(skyline.Place({kWidth, kDepth}, kDepth));
 }
 
 }  // namespace

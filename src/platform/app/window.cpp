@@ -1,6 +1,7 @@
 #include "platform/app/window.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <thread>
 
@@ -19,6 +20,7 @@ constexpr int kAssumedRefreshRate = 60;
 // Hidden, the game still has to answer its servers, but no more than that.
 constexpr Duration kHiddenFrame{0.05};
 constexpr int kIconWidth = 128;
+constexpr int kLargestHeapBlock = 1 << 20;
 
 [[noreturn]] void Fail(std::string_view reason) {
   throw std::runtime_error(fmt::format("Cannot open a window: {}", reason));
@@ -78,6 +80,10 @@ struct Window::State {
 };
 
 Window::Window(const char* title, Vec2i size) : _state(std::make_unique<State>()) {
+  // Drawings pass through memory for a moment on their way to textures. Left to itself, malloc
+  // raises the size of block that it maps apart once the first of them is freed, and then keeps
+  // their memory; this way each is given back as soon as it is uploaded.
+  mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
   // Hidden at first: choosing a renderer may make the window anew.
   _state->window.reset(
       SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,

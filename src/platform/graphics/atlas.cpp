@@ -1,15 +1,25 @@
 #include "platform/graphics/atlas.h"
 
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+
 #include "platform/graphics/font.h"
 
 namespace ember {
 namespace {
 
 constexpr int kPageSize = 2048;
+constexpr int kSmallestPage = 256;
 constexpr int kLargestShared = 768;
 constexpr int kLargestDrawing = 4094;
 constexpr size_t kPagesKept = 4;
 constexpr int kFramesKeptUnused = 60;
+// Each holds a drawing's pixels as it works; beyond this many the start is hardly any faster.
+constexpr size_t kMostRasterisers = 6;
 
 // The smallest range of pixels that holds everything visible and a clear rim to blend into.
 std::pair<Vec2i, Vec2i> VisibleRange(const Picture& picture) {
@@ -44,16 +54,65 @@ void MakeGrey(Picture& picture) {
   }
 }
 
-void Upload(SDL_Texture* texture, Vec2i corner, const Picture& picture) {
+void UploadAt(SDL_Texture* texture, Vec2i corner, const Picture& picture) {
   const SDL_Rect target{corner.x, corner.y, picture.size.x, picture.size.y};
   SDL_UpdateTexture(texture, &target, picture.pixels.data(), Pitch(picture));
 }
 
+// Rasterises the jobs on as many threads as the machine has, up to a few, and hands each cut to
+// `take` on this thread as soon as it is ready, so that few are held at once.
+template <class Job, class Cut>
+void RasteriseEach(const std::vector<Job>& jobs, Cut (*rasterise)(const Job&),
+                   const std::function<void(size_t, Cut&&)>& take) {
+  std::vector<std::optional<Cut>> cuts(jobs.size());
+  std::vector<size_t> ready;
+  std::exception_ptr failure;
+  std::mutex mutex;
+  std::condition_variable done;
+  std::atomic<size_t> next = 0;
+  const auto work = [&] {
+    for (size_t i; (i = next.fetch_add(1)) < jobs.size();) {
+      std::optional<Cut> cut;
+      std::exception_ptr failed;
+      try {
+        cut = rasterise(jobs[i]);
+      } catch (...) {
+        failed = std::current_exception();
+      }
+      const std::scoped_lock lock(mutex);
+      if (failed) failure = failed;
+      cuts[i] = std::move(cut);
+      ready.push_back(i);
+      done.notify_one();
+    }
+  };
+  const size_t threads = std::min<size_t>(
+      {jobs.size(), kMostRasterisers, std::max(1u, std::thread::hardware_concurrency())});
+  std::vector<std::jthread> workers;
+  for (size_t i = 0; i < threads; ++i) workers.emplace_back(work);
+  for (size_t taken = 0; taken < jobs.size(); ++taken) {
+    std::unique_lock lock(mutex);
+    done.wait(lock, [&] { return !ready.empty(); });
+    const size_t i = ready.back();
+    ready.pop_back();
+    std::optional<Cut> cut = std::exchange(cuts[i], std::nullopt);
+    lock.unlock();
+    if (cut) take(i, std::move(*cut));
+  }
+  workers.clear();
+  if (failure) std::rethrow_exception(failure);
+}
+
 }  // namespace
+
+Atlas::Atlas(SDL_Renderer& renderer)
+    : _renderer(renderer), _pagesGrow(SDL_RenderTargetSupported(&renderer)) {}
 
 void Atlas::BeginFrame(Vec2i displaySize) {
   ++_frame;
   _streams.clear();
+  _outgrown.clear();
+  _surveying = true;
   const float pagesPerScreen =
       static_cast<float>(displaySize.x * displaySize.y) / (kPageSize * kPageSize);
   if (displaySize != _displaySize ||
@@ -68,17 +127,41 @@ void Atlas::BeginFrame(Vec2i displaySize) {
   });
 }
 
+bool Atlas::RasteriseNoted() {
+  _surveying = false;
+  if (_noted.empty()) return false;
+  RasteriseEach<Job, Cut>(_noted, &Atlas::Rasterise, [this](size_t i, Cut&& cut) {
+    const Job& job = _noted[i];
+    Entry& entry = _entries[job.key] = Store(cut, Covered(job, cut));
+    entry.lastFrame = _frame;
+    // Nothing painted so far this frame is kept.
+    _outgrown.clear();
+  });
+  _noted.clear();
+  return true;
+}
+
 const Atlas::Region& Atlas::Drawing(const Sprite& sprite, float pixelsPerUnit, bool grey) {
+  static const Region kNothing;
   const Box view = sprite.GetShape().view;
   const Vec2 size = view.Size();
   pixelsPerUnit = std::min(pixelsPerUnit, kLargestDrawing / std::max({size.x, size.y, 1.0f}));
   const int width = std::max(1, RoundToInt(size.x * pixelsPerUnit));
-  const auto [found, isNew] = _entries.try_emplace({&sprite.Name(), 0, width, grey});
-  if (isNew && size.x > 0) {
-    Picture picture = Picture::FromSvg(sprite.Source(), width);
-    if (grey) MakeGrey(picture);
-    const Vec2 covered = Vec2{picture.size} * size.x / static_cast<float>(width);
-    found->second = Store(picture, {view.min, view.min + covered});
+  const Key key{&sprite.Name(), 0, width, grey};
+  auto found = _entries.find(key);
+  if (found == _entries.end()) {
+    if (size.x <= 0) {
+      found = _entries.try_emplace(key).first;
+    } else if (_surveying) {
+      if (std::ranges::none_of(_noted, [&](const Job& job) { return job.key == key; })) {
+        _noted.push_back({key, sprite.Source(), width, grey, view});
+      }
+      return kNothing;
+    } else {
+      const Job job{key, sprite.Source(), width, grey, view};
+      const Cut cut = Rasterise(job);
+      found = _entries.try_emplace(key, Store(cut, Covered(job, cut))).first;
+    }
   }
   found->second.lastFrame = _frame;
   return found->second.region;
@@ -88,7 +171,7 @@ const Atlas::Region& Atlas::Letter(char32_t letter, int pixelSize, int outlinePi
   const auto [found, isNew] = _entries.try_emplace({nullptr, letter, pixelSize, outlinePixels});
   if (isNew) {
     const auto [picture, corner] = Font::Rasterise(letter, pixelSize, outlinePixels);
-    found->second = Store(picture, {corner, corner + Vec2{picture.size}});
+    found->second = Store(CutOut(picture), {corner, corner + Vec2{picture.size}});
   }
   found->second.lastFrame = _frame;
   return found->second.region;
@@ -99,61 +182,109 @@ const Atlas::Region& Atlas::White() {
   if (isNew) {
     Picture white({2, 2});
     std::ranges::fill(white.pixels, Pixel::From(Color{}));
-    found->second = Store(white, {});
+    found->second = Store(CutOut(white), {});
   }
   return found->second.region;
 }
 
 Atlas::Region Atlas::Stream(const Picture& picture) {
   if (picture.pixels.empty()) return {};
-  SDL_Texture* texture = _streams.emplace_back(MakeTexture(picture.size)).get();
-  Upload(texture, Vec2i{0}, picture);
+  SDL_Texture* texture =
+      _streams.emplace_back(MakeTexture(picture.size, SDL_TEXTUREACCESS_STATIC)).get();
+  UploadAt(texture, Vec2i{0}, picture);
   return {texture, {Vec2{0}, Vec2{1}}, {}};
 }
 
-Atlas::Entry Atlas::Store(const Picture& picture, const Box& area) {
+Atlas::Cut Atlas::CutOut(const Picture& picture) {
   const auto [low, high] = VisibleRange(picture);
-  if (high.x <= low.x || high.y <= low.y) return {};
-  const Picture cropped = CropWithApron(picture, low, high);
+  if (high.x <= low.x || high.y <= low.y) return {{}, picture.size};
+  return {CropWithApron(picture, low, high), picture.size, low, high};
+}
 
+// The drawing's area that the cut's picture covers, in art units.
+Box Atlas::Covered(const Job& job, const Cut& cut) {
+  const Vec2 covered = Vec2{cut.size} * job.view.Size().x / static_cast<float>(job.width);
+  return {job.view.min, job.view.min + covered};
+}
+
+// Safe on any thread: it touches nothing but the job.
+Atlas::Cut Atlas::Rasterise(const Job& job) {
+  Picture picture = Picture::FromSvg(job.source, job.width);
+  if (job.grey) MakeGrey(picture);
+  return CutOut(picture);
+}
+
+Atlas::Entry Atlas::Store(const Cut& cut, const Box& area) {
+  if (cut.pixels.pixels.empty()) return {};
+  const std::optional<Place> place = Allocate(cut.pixels.size);
+  if (place) Fit(_pages[place->page]);
+  const Vec2i size = cut.pixels.size;
   Entry entry;
   Vec2i corner{0};
-  Vec2 textureSize{kPageSize};
-  if (std::max(cropped.size.x, cropped.size.y) > kLargestShared) {
-    entry.ownTexture = MakeTexture(cropped.size);
-    entry.region.texture = entry.ownTexture.get();
-    textureSize = cropped.size;
+  Vec2 textureSize{size};
+  if (place) {
+    const Page& page = _pages[place->page];
+    entry.region.texture = page.texture.get();
+    corner = place->corner;
+    textureSize = page.size;
   } else {
-    std::tie(entry.region.texture, corner) = Allocate(cropped.size);
+    entry.ownTexture = MakeTexture(size, SDL_TEXTUREACCESS_STATIC);
+    entry.region.texture = entry.ownTexture.get();
   }
-  Upload(entry.region.texture, corner, cropped);
+  UploadAt(entry.region.texture, corner, cut.pixels);
 
-  const Vec2 unitsPerPixel = area.Size() / Vec2{picture.size};
-  entry.region.uv = {Vec2{corner + 1} / textureSize, Vec2{corner + cropped.size - 1} / textureSize};
-  entry.region.area = {area.min + Vec2{low} * unitsPerPixel, area.min + Vec2{high} * unitsPerPixel};
+  const Vec2 unitsPerPixel = area.Size() / Vec2{cut.size};
+  entry.texels = {Vec2{corner + 1}, Vec2{corner + size - 1}};
+  entry.region.uv = {entry.texels.min / textureSize, entry.texels.max / textureSize};
+  entry.region.area = {area.min + Vec2{cut.low} * unitsPerPixel,
+                       area.min + Vec2{cut.high} * unitsPerPixel};
   return entry;
 }
 
-std::pair<SDL_Texture*, Vec2i> Atlas::Allocate(Vec2i size) {
-  // Heights go in steps, so that things of nearly one size share a shelf.
-  const int step = size.y <= 64 ? 16 : 32;
-  const int height = (size.y + step - 1) / step * step;
+std::optional<Atlas::Place> Atlas::Allocate(Vec2i size) {
+  if (std::max(size.x, size.y) > kLargestShared) return std::nullopt;
   for (size_t i = 0;; ++i) {
-    if (i == _pages.size()) _pages.push_back({MakeTexture(Vec2i{kPageSize})});
-    Page& page = _pages[i];
-    for (Shelf& shelf : page.shelves) {
-      if (shelf.height != height || shelf.next.x + size.x > kPageSize) continue;
-      return {page.texture.get(), std::exchange(shelf.next, shelf.next + Vec2i{size.x, 0})};
-    }
-    if (page.usedHeight + height > kPageSize) continue;
-    page.shelves.push_back({{size.x, page.usedHeight}, height});
-    return {page.texture.get(), {0, std::exchange(page.usedHeight, page.usedHeight + height)}};
+    if (i == _pages.size()) _pages.push_back({.skyline = Skyline(kPageSize)});
+    if (const auto corner = _pages[i].skyline.Place(size, kPageSize)) return Place{i, *corner};
   }
 }
 
-SdlPointer<SDL_Texture> Atlas::MakeTexture(Vec2i size) {
+// Makes the page's texture tall enough for all placed on it, keeping what it holds.
+void Atlas::Fit(Page& page) {
+  if (page.texture && page.size.y >= page.skyline.Depth()) return;
+  // Doubling keeps the texture coordinates of every place on the page exact.
+  int height = _pagesGrow ? kSmallestPage : kPageSize;
+  while (height < page.skyline.Depth()) height *= 2;
+  SdlPointer<SDL_Texture> grown = MakeTexture(
+      {kPageSize, height}, _pagesGrow ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC);
+  SDL_Texture* old = page.texture.get();
+  if (old) {
+    SDL_Texture* target = SDL_GetRenderTarget(&_renderer);
+    SDL_SetRenderTarget(&_renderer, grown.get());
+    // Copied as it stands: not blended, not filtered.
+    SDL_SetTextureBlendMode(old, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(old, SDL_ScaleModeNearest);
+    const SDL_Rect held{0, 0, page.size.x, page.size.y};
+    SDL_RenderCopy(&_renderer, old, &held, &held);
+    SDL_SetRenderTarget(&_renderer, target);
+    // What this frame has painted from it still blends.
+    SDL_SetTextureBlendMode(old, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(old, SDL_ScaleModeLinear);
+    _outgrown.push_back(std::move(page.texture));
+  }
+  page.texture = std::move(grown);
+  page.size = {kPageSize, height};
+  const Vec2 size{page.size};
+  for (auto& [key, entry] : _entries) {
+    if (!old || entry.region.texture != old) continue;
+    entry.region.texture = page.texture.get();
+    entry.region.uv = {entry.texels.min / size, entry.texels.max / size};
+  }
+}
+
+SdlPointer<SDL_Texture> Atlas::MakeTexture(Vec2i size, SDL_TextureAccess access) {
   SdlPointer<SDL_Texture> texture(
-      SDL_CreateTexture(&_renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+      SDL_CreateTexture(&_renderer, kPixelFormat, access, size.x, size.y));
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return texture;

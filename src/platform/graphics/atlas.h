@@ -2,10 +2,13 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "platform/graphics/sdl.h"
+#include "platform/graphics/skyline.h"
 #include "platform/graphics/sprite.h"
 
 namespace ember {
@@ -20,10 +23,14 @@ class Atlas {
     Box area;
   };
 
-  explicit Atlas(SDL_Renderer& renderer) : _renderer(renderer) {}
+  explicit Atlas(SDL_Renderer& renderer);
 
-  // Makes room, which ends the life of every region handed out before.
+  // Makes room, which ends the life of every region handed out before. Until `RasteriseNoted`,
+  // a drawing that is not at hand yet is only noted, and nothing of it is seen.
   void BeginFrame(Vec2i displaySize);
+  // Rasterises what was noted, side by side, and from then on rasterises anything missing at
+  // once. If anything was noted, that ends the life of every region handed out before.
+  bool RasteriseNoted();
 
   const Region& Drawing(const Sprite& sprite, float pixelsPerUnit, bool grey);
   const Region& Letter(char32_t letter, int pixelSize, int outlinePixels);
@@ -32,30 +39,57 @@ class Atlas {
   Region Stream(const Picture& picture);
 
  private:
-  struct Shelf {
-    Vec2i next;
-    int height;
+  // Pixels cut down to what can be seen, with the picture's size and where the cut lies in it.
+  struct Cut {
+    Picture pixels;  // With the edge repeated once all round.
+    Vec2i size{0};
+    Vec2i low{0};
+    Vec2i high{0};
   };
+  // A texture that grows downwards as it fills, up to a square of the largest size.
   struct Page {
     SdlPointer<SDL_Texture> texture;
-    std::vector<Shelf> shelves;
-    int usedHeight = 0;
+    Vec2i size{0};
+    Skyline skyline;
   };
   struct Entry {
     Region region;
     SdlPointer<SDL_Texture> ownTexture;  // For what is too large to share a page.
+    Box texels;                          // Where on its page, to follow the page as it grows.
     int lastFrame = 0;
   };
   // The drawing or letter, its size, and its variant.
   using Key = std::tuple<const void*, char32_t, int, int>;
+  struct Job {
+    Key key;
+    std::string source;
+    int width;
+    bool grey;
+    Box view;
+  };
+  // Where a cut goes: a page and a corner on it, or no page for a texture of its own.
+  struct Place {
+    size_t page;
+    Vec2i corner;
+  };
 
-  Entry Store(const Picture& picture, const Box& area);
-  std::pair<SDL_Texture*, Vec2i> Allocate(Vec2i size);
-  SdlPointer<SDL_Texture> MakeTexture(Vec2i size);
+  static Cut CutOut(const Picture& picture);
+  static Cut Rasterise(const Job& job);
+  static Box Covered(const Job& job, const Cut& cut);
+
+  Entry Store(const Cut& cut, const Box& area);
+  std::optional<Place> Allocate(Vec2i size);
+  void Fit(Page& page);
+  SdlPointer<SDL_Texture> MakeTexture(Vec2i size, SDL_TextureAccess access);
 
   SDL_Renderer& _renderer;
+  const bool _pagesGrow;
   std::vector<Page> _pages;
+  // Outgrown, but still drawn from by what this frame has already painted.
+  std::vector<SdlPointer<SDL_Texture>> _outgrown;
   std::map<Key, Entry> _entries;
+  std::vector<Job> _noted;
+  bool _surveying = false;
   std::vector<SdlPointer<SDL_Texture>> _streams;
   Vec2i _displaySize{0};
   int _frame = 0;

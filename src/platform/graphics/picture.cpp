@@ -14,14 +14,19 @@ Pixel Pixel::From(const Color& color) {
 }
 
 Picture ToPicture(SDL_Surface* surface) {
-  const SdlPointer<SDL_Surface> original(surface);
-  if (!original) return {};
-  const SdlPointer<SDL_Surface> plain(SDL_ConvertSurfaceFormat(surface, kPixelFormat, 0));
-  if (!plain) return {};
-  Picture picture({plain->w, plain->h});
-  SDL_ConvertPixels(plain->w, plain->h, kPixelFormat, plain->pixels, plain->pitch, kPixelFormat,
-                    picture.pixels.data(), Pitch(picture));
-  return picture;
+  SdlPointer<SDL_Surface> source(surface);
+  if (!source) return {};
+  // Other pixels are converted straight into the picture, so that a large drawing is not held
+  // three times over; these need a converted copy first.
+  if (SDL_ISPIXELFORMAT_INDEXED(surface->format->format) || SDL_HasColorKey(surface)) {
+    source.reset(SDL_ConvertSurfaceFormat(surface, kPixelFormat, 0));
+    if (!source) return {};
+  }
+  Picture picture({source->w, source->h});
+  const int failed =
+      SDL_ConvertPixels(source->w, source->h, source->format->format, source->pixels, source->pitch,
+                        kPixelFormat, picture.pixels.data(), Pitch(picture));
+  return failed ? Picture{} : picture;
 }
 
 SdlPointer<SDL_Surface> ViewAsSurface(const Picture& picture) {

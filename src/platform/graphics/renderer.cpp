@@ -39,13 +39,19 @@ void AddTriangles(const Quad& quad, bool wholePixels, std::vector<SDL_Vertex>& v
 
 }  // namespace
 
-int Renderer::DrawFrame() {
-  _atlas.BeginFrame(Use<Display>().size);
+void Renderer::PaintVisuals() {
   _quads.clear();
   VisitVisuals([this](Visual& visual, const Placement& placement) {
     Painter painter(_atlas, _quads, placement);
     visual.Guarded([&] { visual.Draw(painter); });
   });
+}
+
+int Renderer::DrawFrame() {
+  _atlas.BeginFrame(Use<Display>().size);
+  PaintVisuals();
+  // The first time round only noted what art is missing; now that it is at hand, all over again.
+  if (_atlas.RasteriseNoted()) PaintVisuals();
   // Depths that differ only by rounding count as equal.
   constexpr float kDepthSteps = 1e4f;
   for (Quad& quad : _quads) quad.depth = static_cast<float>(RoundToInt(quad.depth * kDepthSteps));

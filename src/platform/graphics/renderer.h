@@ -17,6 +17,7 @@ class Renderer {
   int DrawFrame();
 
  private:
+  void PaintVisuals();
   void DrawBatch(std::span<const Quad> quads);
 
   SDL_Renderer& _target;
