@@ -166,6 +166,50 @@ TEST_F(Triggers, AFirstHitAgreesWithTheWholeListOnACrowdedField) {
   EXPECT_GT(found, 300);
 }
 
+// Boxes of every size, some over many cells, moved, resized and destroyed, against a plain search.
+TEST_F(Triggers, AnAreaFindsWhatOverlapsItWhereverItLiesAndHoweverLarge) {
+  std::mt19937 random(11);
+  const auto along = [&](float most) {
+    return std::uniform_real_distribution(-most, most)(random);
+  };
+  std::vector<Ref<BoxCollider>> boxes;
+  for (int i = 0; i < 200; ++i) {
+    const float side = i % 20 == 0 ? 30.0f : std::uniform_real_distribution(0.05f, 3.0f)(random);
+    BoxCollider& box = Block(std::to_string(i), {along(15), along(15)});
+    box.SetSize(Vec2{side});
+    boxes.emplace_back(box);
+  }
+  for (int round = 0; round < 4; ++round) {
+    for (int i = 0; i < 40; ++i) {
+      boxes[random() % boxes.size()]->SetPosition({along(15), along(15), 0});
+      boxes[random() % boxes.size()]->SetSize(
+          Vec2{std::uniform_real_distribution(0.05f, 5.0f)(random)});
+    }
+    for (int i = 0; i < 10; ++i) {
+      const auto doomed = boxes.begin() + static_cast<int>(random() % boxes.size());
+      Destroy((*doomed)->Object());
+      boxes.erase(doomed);
+    }
+    Frames();
+    for (int query = 0; query < 300; ++query) {
+      // Every other one by a corner of a box, where a listing that lags its box shows.
+      const Box& near = boxes[random() % boxes.size()]->Bounds();
+      const Vec2 centre = query % 2 ? Vec2{along(20), along(20)} : query % 4 ? near.max : near.min;
+      const Vec2 size{std::uniform_real_distribution(0.0f, round == 3 ? 80.0f : 4.0f)(random)};
+      std::vector<std::string> expected;
+      for (const Ref<BoxCollider>& box : boxes) {
+        if (box->Bounds().Overlaps(Box::Around(centre, size)))
+          expected.push_back(box->Object().Name());
+      }
+      std::vector<std::string> found;
+      for (const auto& collider : Physics::OverlapBox(centre, size))
+        found.push_back(collider->Object().Name());
+      ASSERT_EQ(found, expected) << round << " " << query;
+    }
+  }
+  EXPECT_THAT(Physics::OverlapBox(Vec2{std::nanf("")}, {1, 1}), IsEmpty());
+}
+
 TEST_F(Triggers, ARayMeetsAnObjectOnlyThroughItsOwnCollidersThatAreOn) {
   GameObject& target = CreateObject("target", {4, 0, 0});
   auto& on = target.Add<BoxCollider>(Vec2{0.5f}, Vec2{0, 3});

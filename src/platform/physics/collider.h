@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/game_object.h"
+#include "platform/physics/cell_index.h"
 
 namespace ember {
 
@@ -42,6 +43,7 @@ class Collider : public Component {
   bool _round;
   std::uint64_t _serial = 0;
   int _proxy = -1;
+  CellSpan _cells;
   Box _bounds;
   bool _needsPlacing = false;
   bool _needsContacts = false;

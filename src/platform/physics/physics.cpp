@@ -55,17 +55,6 @@ std::optional<float> RayToDisc(Vec2 origin, Vec2 direction, const Box& disc) {
   return std::max(0.0f, along - std::sqrt(halfChordSquared));
 }
 
-// Receives the tree's answers.
-struct Collector {
-  bool QueryCallback(int proxy) {
-    found.push_back(static_cast<Collider*>(tree.GetUserData(proxy)));
-    return true;
-  }
-
-  const b2DynamicTree& tree;
-  std::vector<Collider*>& found;
-};
-
 }  // namespace
 
 Physics::Physics() : _tree(std::make_unique<b2DynamicTree>()) {}
@@ -131,6 +120,7 @@ void Physics::Add(Collider& collider) {
 void Physics::Remove(Collider& collider) {
   while (!collider._touching.empty()) Separate(collider, *collider._touching.back());
   if (collider._proxy != kNoProxy) _tree->DestroyProxy(std::exchange(collider._proxy, kNoProxy));
+  _cells.Remove(collider, collider._cells);
   const auto own = _byObject.find(&collider.Object());
   if (own == _byObject.end()) return;
   std::erase(own->second, &collider);
@@ -182,18 +172,23 @@ void Physics::Place(Collider& collider) {
   collider._bounds = bounds;
   if (!collider.IsActiveAndEnabled() || !InsideWorld(bounds)) {
     if (collider._proxy != kNoProxy) _tree->DestroyProxy(std::exchange(collider._proxy, kNoProxy));
-  } else if (collider._proxy == kNoProxy) {
+    _cells.Remove(collider, collider._cells);
+    return;
+  }
+  if (collider._proxy == kNoProxy) {
     collider._proxy = _tree->CreateProxy(ToTree(bounds), &collider);
   } else {
     _tree->MoveProxy(collider._proxy, ToTree(bounds), {moved.x, moved.y});
   }
+  _cells.Move(collider, collider._cells, bounds);
 }
 
 void Physics::Query(const Box& area, std::vector<Collider*>& found) const {
   found.clear();
-  Collector collector{*_tree, found};
-  _tree->Query(&collector, ToTree(area));
+  _cells.Collect(area, found);
   std::ranges::sort(found, {}, &Collider::_serial);
+  const auto repeated = std::ranges::unique(found);
+  found.erase(repeated.begin(), repeated.end());
 }
 
 void Physics::CastRay(Vec2 origin, Vec2 direction,

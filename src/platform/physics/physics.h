@@ -64,7 +64,10 @@ class Physics final : public System {
   static void Separate(Collider& a, Collider& b);
   static void Notify(Collider& collider, Collider& other, void (Component::*callback)(Collider&));
 
+  // The tree answers rays; the cells answer areas, which the search for contacts asks about
+  // every collider that moved.
   std::unique_ptr<b2DynamicTree> _tree;
+  CellIndex _cells;
   std::vector<Ref<Collider>> _unplaced;
   std::vector<Ref<Collider>> _changed;
   std::vector<Collider*> _nearby;
