@@ -7,6 +7,8 @@
 #include "enemies_ai/enemies/spawn_point.h"
 #include "game_state/startup/loading_screen.h"
 #include "game_state/startup/scenes.h"
+#include "level_play/match_link.h"
+#include "level_play/player/player_health.h"
 #include "platform/storage/assets.h"
 #include "playtest/short_cuts.h"
 
@@ -51,11 +53,13 @@ nlohmann::json LargeMap() {
   return level;
 }
 
-// Enemies sleep until the player comes near; a busy field has them all up.
+// Enemies sleep until the player comes near; a busy field has them all up. The player cannot be
+// hurt: a lost level stops the game, and the rest of the minute would be frames without play.
 void WakeEnemies(Driver& driver) {
   for (const Ref<point_enemy>& point : FindAllOfType<point_enemy>()) {
     point->distance = std::numeric_limits<float>::max();
   }
+  LocalCharacter()->Get<PlayerHealth>()->Immortal = true;
   driver.Wait(kSpawningTime);
 }
 
