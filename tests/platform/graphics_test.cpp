@@ -64,16 +64,21 @@ TEST_F(Graphics, ArtDrawnBeforeItsTextureGrowsLooksTheSameAfter) {
   Snapshotter shots;
   const Picture before = shots.Take();
 
-  // Nearly as large as what shares a texture, and seen only at the right edge.
-  GameObject& large = CreateObject("large", {13, 0, 0});
-  large.SetLocalScale(7);
-  large.Add<SpriteRenderer>(Sprite("icon")).offset = icon.offset;
+  // Each nearly as large as what shares a texture, together more than it first holds; all seen
+  // only at the right edge.
+  for (const char* name : {"chaser", "eater", "flower", "lurker", "runner", "shooter"}) {
+    GameObject& large = CreateObject(name, {11, 0, 0});
+    large.SetLocalScale(10);
+    large.Add<SpriteRenderer>(Sprite(fmt::format("enemies/{}", name)));
+  }
   const Picture after = shots.Take();
 
-  EXPECT_NE(after.At(after.size.x - 1, after.size.y / 2), Pixel::From(kGreen));
+  int largeSeen = 0;
   for (int y = 0; y < before.size.y; ++y) {
     for (int x = 0; x < before.size.x / 2; ++x) ASSERT_EQ(after.At(x, y), before.At(x, y));
+    largeSeen += after.At(after.size.x - 1, y) != Pixel::From(kGreen);
   }
+  EXPECT_GT(largeSeen, 0);
 }
 
 TEST(SkylineTest, PlacesEveryRectangleOnTheStripWithoutOverlapAndLowAsItCan) {

@@ -13,16 +13,34 @@ namespace ember {
 namespace {
 
 constexpr int kPageSize = 2048;
-constexpr int kSmallestPage = 256;
+constexpr int kSmallestPage = 1024;
 constexpr int kLargestShared = 768;
 constexpr int kLargestDrawing = 4094;
 constexpr size_t kPagesKept = 4;
 constexpr int kFramesKeptUnused = 60;
 // Each holds a drawing's pixels as it works; beyond this many the start is hardly any faster.
-constexpr size_t kMostRasterisers = 6;
+constexpr size_t kMostRasterisers = 4;
+
+// The pixels of a picture or of a surface in the texture's format, row by row.
+struct Pixels {
+  explicit Pixels(const Picture& picture)
+      : first(const_cast<Pixel*>(picture.pixels.data())),
+        stride(picture.size.x),
+        size(picture.size) {}
+  explicit Pixels(const SDL_Surface& surface)
+      : first(static_cast<Pixel*>(surface.pixels)),
+        stride(surface.pitch / static_cast<int>(sizeof(Pixel))),
+        size(surface.w, surface.h) {}
+
+  Pixel& At(int x, int y) const { return first[y * stride + x]; }
+
+  Pixel* first;
+  int stride;
+  Vec2i size;
+};
 
 // The smallest range of pixels that holds everything visible and a clear rim to blend into.
-std::pair<Vec2i, Vec2i> VisibleRange(const Picture& picture) {
+std::pair<Vec2i, Vec2i> VisibleRange(const Pixels& picture) {
   Vec2i low = picture.size;
   Vec2i high{0};
   for (int y = 0; y < picture.size.y; ++y) {
@@ -36,7 +54,7 @@ std::pair<Vec2i, Vec2i> VisibleRange(const Picture& picture) {
 }
 
 // Repeats the edge once more all round, so that filtering shows no seam between tiles.
-Picture CropWithApron(const Picture& picture, Vec2i low, Vec2i high) {
+Picture CropWithApron(const Pixels& picture, Vec2i low, Vec2i high) {
   Picture cropped(high - low + 2);
   for (int y = 0; y < cropped.size.y; ++y) {
     const int row = std::clamp(low.y + y - 1, low.y, high.y - 1);
@@ -47,10 +65,42 @@ Picture CropWithApron(const Picture& picture, Vec2i low, Vec2i high) {
   return cropped;
 }
 
-void MakeGrey(Picture& picture) {
-  for (Pixel& pixel : picture.pixels) {
-    pixel.r = pixel.g = pixel.b =
-        static_cast<std::uint8_t>((77 * pixel.r + 150 * pixel.g + 29 * pixel.b) >> 8);
+// The same, straight from the pixels into the texture: no copy of a large drawing is made.
+void UploadWithApron(SDL_Texture* texture, Vec2i corner, const Pixels& picture, Vec2i low,
+                     Vec2i high) {
+  struct Part {
+    Vec2i to;  // From the corner.
+    Vec2i from;
+    Vec2i size;
+  };
+  const Vec2i size = high - low;
+  const Vec2i last = high - 1;
+  const Vec2i far = size + 1;
+  const Part parts[] = {
+      {{1, 1}, low, size},
+      {{1, 0}, low, {size.x, 1}},
+      {{1, far.y}, {low.x, last.y}, {size.x, 1}},
+      {{0, 1}, low, {1, size.y}},
+      {{far.x, 1}, {last.x, low.y}, {1, size.y}},
+      {{0, 0}, low, {1, 1}},
+      {{far.x, 0}, {last.x, low.y}, {1, 1}},
+      {{0, far.y}, {low.x, last.y}, {1, 1}},
+      {far, last, {1, 1}},
+  };
+  for (const Part& part : parts) {
+    const SDL_Rect target{corner.x + part.to.x, corner.y + part.to.y, part.size.x, part.size.y};
+    SDL_UpdateTexture(texture, &target, &picture.At(part.from.x, part.from.y),
+                      picture.stride * static_cast<int>(sizeof(Pixel)));
+  }
+}
+
+void MakeGrey(const Pixels& picture) {
+  for (int y = 0; y < picture.size.y; ++y) {
+    for (int x = 0; x < picture.size.x; ++x) {
+      Pixel& pixel = picture.At(x, y);
+      pixel.r = pixel.g = pixel.b =
+          static_cast<std::uint8_t>((77 * pixel.r + 150 * pixel.g + 29 * pixel.b) >> 8);
+    }
   }
 }
 
@@ -196,9 +246,9 @@ Atlas::Region Atlas::Stream(const Picture& picture) {
 }
 
 Atlas::Cut Atlas::CutOut(const Picture& picture) {
-  const auto [low, high] = VisibleRange(picture);
-  if (high.x <= low.x || high.y <= low.y) return {{}, picture.size};
-  return {CropWithApron(picture, low, high), picture.size, low, high};
+  const auto [low, high] = VisibleRange(Pixels(picture));
+  if (high.x <= low.x || high.y <= low.y) return {{}, nullptr, picture.size};
+  return {CropWithApron(Pixels(picture), low, high), nullptr, picture.size, low, high};
 }
 
 // The drawing's area that the cut's picture covers, in art units.
@@ -209,16 +259,27 @@ Box Atlas::Covered(const Job& job, const Cut& cut) {
 
 // Safe on any thread: it touches nothing but the job.
 Atlas::Cut Atlas::Rasterise(const Job& job) {
-  Picture picture = Picture::FromSvg(job.source, job.width);
-  if (job.grey) MakeGrey(picture);
-  return CutOut(picture);
+  SdlPointer<SDL_Surface> surface = RasteriseSvg(job.source, job.width);
+  if (!surface) return {};
+  const Pixels pixels(*surface);
+  if (job.grey) MakeGrey(pixels);
+  const auto [low, high] = VisibleRange(pixels);
+  Cut cut{{}, nullptr, pixels.size, low, high};
+  if (high.x <= low.x || high.y <= low.y) return cut;
+  // What goes to a texture of its own is uploaded from the surface, the rest cut out of it.
+  if (std::max(high.x - low.x, high.y - low.y) + 2 > kLargestShared) {
+    cut.whole = std::move(surface);
+  } else {
+    cut.pixels = CropWithApron(pixels, low, high);
+  }
+  return cut;
 }
 
 Atlas::Entry Atlas::Store(const Cut& cut, const Box& area) {
-  if (cut.pixels.pixels.empty()) return {};
-  const std::optional<Place> place = Allocate(cut.pixels.size);
+  if (cut.high.x <= cut.low.x || cut.high.y <= cut.low.y) return {};
+  const Vec2i size = cut.high - cut.low + 2;
+  const std::optional<Place> place = cut.whole ? std::nullopt : Allocate(size);
   if (place) Fit(_pages[place->page]);
-  const Vec2i size = cut.pixels.size;
   Entry entry;
   Vec2i corner{0};
   Vec2 textureSize{size};
@@ -231,7 +292,11 @@ Atlas::Entry Atlas::Store(const Cut& cut, const Box& area) {
     entry.ownTexture = MakeTexture(size, SDL_TEXTUREACCESS_STATIC);
     entry.region.texture = entry.ownTexture.get();
   }
-  UploadAt(entry.region.texture, corner, cut.pixels);
+  if (cut.whole) {
+    UploadWithApron(entry.region.texture, corner, Pixels(*cut.whole), cut.low, cut.high);
+  } else {
+    UploadAt(entry.region.texture, corner, cut.pixels);
+  }
 
   const Vec2 unitsPerPixel = area.Size() / Vec2{cut.size};
   entry.texels = {Vec2{corner + 1}, Vec2{corner + size - 1}};

@@ -39,9 +39,11 @@ class Atlas {
   Region Stream(const Picture& picture);
 
  private:
-  // Pixels cut down to what can be seen, with the picture's size and where the cut lies in it.
+  // What can be seen of a rasterised picture: the picture's size and where in it the cut lies,
+  // and the pixels, either cut out or, if large, the whole surface.
   struct Cut {
     Picture pixels;  // With the edge repeated once all round.
+    SdlPointer<SDL_Surface> whole;
     Vec2i size{0};
     Vec2i low{0};
     Vec2i high{0};

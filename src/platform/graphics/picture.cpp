@@ -43,12 +43,19 @@ std::optional<Picture> Picture::Decode(std::string_view bytes) {
   return picture.pixels.empty() ? std::nullopt : std::optional(std::move(picture));
 }
 
-Picture Picture::FromSvg(std::string_view svg, int width) {
+SdlPointer<SDL_Surface> RasteriseSvg(std::string_view svg, int width) {
   SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  if (!stream) return {};
-  Picture picture = ToPicture(IMG_LoadSizedSVG_RW(stream, width, 0));
+  if (!stream) return nullptr;
+  SdlPointer<SDL_Surface> surface(IMG_LoadSizedSVG_RW(stream, width, 0));
   SDL_RWclose(stream);
-  return picture;
+  if (surface && surface->format->format != kPixelFormat) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kPixelFormat, 0));
+  }
+  return surface;
+}
+
+Picture Picture::FromSvg(std::string_view svg, int width) {
+  return ToPicture(RasteriseSvg(svg, width).release());
 }
 
 bool Picture::SavePng(const std::filesystem::path& path) const {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string_view>
 
 #include "platform/graphics/picture.h"
 
@@ -26,6 +27,9 @@ inline int Pitch(const Picture& picture) {
 
 // Takes the surface over; an empty picture for null.
 Picture ToPicture(SDL_Surface* surface);
+
+// In the texture's format; null if the document cannot be drawn.
+SdlPointer<SDL_Surface> RasteriseSvg(std::string_view svg, int width);
 
 // A surface on the picture's own pixels.
 SdlPointer<SDL_Surface> ViewAsSurface(const Picture& picture);
