@@ -191,9 +191,11 @@ TEST_F(MatchManager, TheDebugOverlayKeepsOneLineAValue) {
   EXPECT_THROW(overlay["Nope"], std::out_of_range);
 }
 
-TEST_F(MatchManager, ARefusedConnectionLeadsBackToTheMenu) {
+TEST_F(MatchManager, ARefusedConnectionLeadsBackToTheMenuAndOutOfAFriendsRoom) {
+  const LogWatch traces{Log::Level::Debug};
   server.states = {ClientState::Connected, ClientState::ConnectionDenied};
   GameData::SetMultiplayer(true);
+  GameData::SetGameType(GameTypes::WithFriends);
   Frames();
   const auto cards = server.Sent(MessageType::PlayerInfo);
   ASSERT_EQ(cards.size(), 1);
@@ -202,6 +204,7 @@ TEST_F(MatchManager, ARefusedConnectionLeadsBackToTheMenu) {
   Wait(1);
   EXPECT_EQ(ActiveScene(), Scenes::MENU);
   EXPECT_FALSE(GameData::Multiplayer());
+  EXPECT_EQ(traces.Count("Выход из комнаты..."), 1);
 }
 
 // Three endings of a connection lead out of the match; any other leaves the player in it.

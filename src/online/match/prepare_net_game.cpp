@@ -290,7 +290,9 @@ void PrepareNetGame::ProcessStates() {
     case ClientState::ConnectionRequestTimedOut:
     case ClientState::ConnectionDenied:
       Log::Debug("Disconnected from server. {}", NameOf(*state));
-      ResetMultiplayerStuff();
+      // Through the one way out, which also leaves a friends' room: a device still in one
+      // hears no invitation.
+      LeaveMatch();
       GameData::SetMultiplayer(false);
       return LoadingScreen::LoadScene(Scenes::MENU, true);
     default:
