@@ -1,5 +1,7 @@
 #include "game_state/startup/scenes.h"
 #include "online/friends/multiplayer_listener.h"
+#include "online/match/multiplayer_game_controller.h"
+#include "online/match/prepare_net_game.h"
 #include "online/matchmaking/matchmaking_client.h"
 #include "platform/ui/text.h"
 #include "support/game_test.h"
@@ -52,6 +54,27 @@ TEST_F(FriendsTest, LeavingTheRoomWhileWaitingLeadsToTheMenuButElsewhereOnlyClea
   EXPECT_FALSE(GameData::RoomWithFriendsCreated());
   EXPECT_FALSE(GameData::Multiplayer());
   EXPECT_EQ(ActiveScene(), Scenes::MENU);
+}
+
+TEST_F(FriendsTest, AnInvitationAcceptedDuringABotsMatchLeavesIt) {
+  BecomeKnownPlayer();
+  GameData::SetMultiplayer(true);
+  GameData::SetGameType(GameTypes::Quick);
+  // Without a server, a bots match at once.
+  MatchmakingClient::Instance->ConnectToServer();
+  Wait(1);
+  ASSERT_EQ(ActiveScene(), Scenes::MULTIPLAYER_SCENE);
+  Listener().OnInvitationReceived({.Id = "room", .Inviter = {.Id = "a", .DisplayName = "Ann"}},
+                                  false);
+  Frames();
+  Listener().InvintationPopup->Get<InvintationPopup>()->AcceptButtonClick();
+  Wait(1);
+  EXPECT_EQ(ActiveScene(), Scenes::LEVEL_SKIN_SELECTION);
+  EXPECT_TRUE(GameData::Multiplayer());
+  // Else the friends' match would meet the bots' cards and a match already started.
+  EXPECT_TRUE(PrepareNetGame::Instance->PlInfo.empty());
+  EXPECT_EQ(PrepareNetGame::Instance->NGameState, PrepareNetGame::NetGameState::WaitingPlayers);
+  EXPECT_FALSE(MultiplayerGameController::GameWithBots);
 }
 
 }  // namespace

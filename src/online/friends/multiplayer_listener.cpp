@@ -164,6 +164,9 @@ void GooglePlayMultiplayerListener::OnRealTimeMessageReceived(bool, const std::s
 void InvintationPopup::AcceptButtonClick() {
   Log::Debug("AcceptButtonClick");
   Object().SetActive(false);
+  // The popup may come during a match or a search, whose cards and state would keep the friends'
+  // match from starting.
+  PrepareNetGame::LeaveMatch();
   GooglePlayMultiplayerListener::Instance->AcceptInvintation = true;
   if (MultiplayerLevelDataLoader::Instance) MultiplayerLevelDataLoader::Instance->CheckUpdates();
   GameData::SetMultiplayer(true);
