@@ -44,9 +44,10 @@ TEST_F(MatchSetup, TheKindAndStyleReachTheSearchAndGoingBackLeavesIt) {
   EXPECT_THAT(online.calls, ElementsAre("maps", "search", "leave"));
   EXPECT_FALSE(GameData::Multiplayer());
 
-  // The second visit begins afresh.
+  // The second visit begins afresh, and leaves the match flow.
   Tap({"multiplayer", "back"});
   EXPECT_EQ(ActiveScene(), Scenes::MENU);
+  EXPECT_FALSE(GameData::Multiplayer());
 }
 
 TEST_F(MatchSetup, TheRoomButtonsReplaceTheWholeCarousel) {

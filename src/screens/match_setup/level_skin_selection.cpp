@@ -26,7 +26,11 @@ void LevelSkinSelectionController::SelectSkin(int levelTier) {
 }
 
 void LevelSkinSelectionController::GoBack() {
-  if (CurrentPage == Page::SelectGameType) return LoadingScreen::LoadScene(Scenes::MENU, false);
+  if (CurrentPage == Page::SelectGameType) {
+    // Out of the match flow: the menu and the screens beyond it need no network.
+    GameData::SetMultiplayer(false);
+    return LoadingScreen::LoadScene(Scenes::MENU, false);
+  }
   CurrentPage = Page::SelectGameType;
   OpenPage(CurrentPage);
 }
