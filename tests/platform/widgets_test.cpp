@@ -1,3 +1,5 @@
+#include <map>
+
 #include "platform/graphics/display.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
@@ -110,6 +112,16 @@ TEST_F(Widgets, TextWrapsThenShrinksThenReportsItsOverflow) {
   EXPECT_FALSE(text.Overflows());
   text.SetValue("Donaudampfschifffahrtsgesellschaft");
   EXPECT_TRUE(text.Overflows());
+}
+
+TEST_F(Widgets, AWrappedTextSharesItsWordsOutOverItsLines) {
+  const TextLayout layout = LayOutText("Ride up to the chest and it opens for coins",
+                                       Box{{0, 0}, {400, 120}}, TextStyle{.size = 20});
+  std::map<float, int> lettersByLine;
+  for (const auto& letter : layout.letters) ++lettersByLine[letter.pen.y];
+  ASSERT_EQ(lettersByLine.size(), 2);
+  // Filled greedily, the last line would hold "coins" alone.
+  EXPECT_LE(std::abs(lettersByLine.begin()->second - lettersByLine.rbegin()->second), 6);
 }
 
 }  // namespace

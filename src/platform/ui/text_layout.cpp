@@ -41,6 +41,19 @@ std::vector<Line> BreakLines(Line text, float room) {
   return lines;
 }
 
+// The narrowest room in which the text still takes no more lines, so that a last line is not left
+// holding a word or two while the others run full.
+float BalancedRoom(Line text, float room) {
+  constexpr int kSteps = 12;
+  const size_t count = BreakLines(text, room).size();
+  float low = 0;
+  for (int step = 0; step < kSteps; ++step) {
+    const float middle = (low + room) / 2;
+    (BreakLines(text, middle).size() > count ? low : room) = middle;
+  }
+  return room;
+}
+
 // Without the gap below the last line.
 float Height(const std::vector<Line>& lines) {
   return static_cast<float>(lines.size() - 1) * Font::kLineHeight + 1;
@@ -66,6 +79,8 @@ TextLayout LayOutText(std::string_view utf8, const Box& box, const TextStyle& st
     layout.overflows = !Fits(lines, room);
     if (!layout.overflows || layout.size * kShrink <= style.size * style.smallest) break;
   }
+  if (style.wrap && lines.size() > 1)
+    lines = BreakLines(text, BalancedRoom(text, box.Size().x / layout.size));
 
   const float top = box.min.y + (box.Size().y - Height(lines) * layout.size) * style.align.y;
   Vec2 pen{0, top + (0.5f + Font::kBaseline) * layout.size};
