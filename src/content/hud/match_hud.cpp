@@ -86,7 +86,8 @@ GameObject& AddDefeatPage(Results& results) {
   AddFigure(AddBox(panel, "heart", At({0, -96}, {0, 0})), "hud/heartbreak");
   AddLabel(panel, "match.defeat_about", At({0, 22}, {520, 70}), Inked(28));
   GameObject& prize = AddPlate(panel, At({0, 100}, {300, 92}), "inset");
-  results.defeatExperience = AddReward(prize, "star", -20);
+  // Shifted right of the plate's centre so that the star and a short number sit in the middle.
+  results.defeatExperience = AddReward(prize, "star", 12);
   AddWaysOut(panel, results);
   return page;
 }
