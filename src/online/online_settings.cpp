@@ -1,5 +1,7 @@
 #include "online/online_settings.h"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/core/engine.h"

@@ -1,5 +1,6 @@
 #include "network/playtest_crowd.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace ember {

@@ -1,5 +1,7 @@
 #include "stand_in_servers/games_service_server.h"
 
+#include <algorithm>
+
 #include "platform/crypto/guid.h"
 
 namespace ember {

@@ -1,5 +1,7 @@
 #include "stand_in_servers/netcode_server.h"
 
+#include <algorithm>
+
 namespace ember::netcode {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "stand_in_servers/stand_in_servers.h"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/net/net_clock.h"

@@ -1,5 +1,7 @@
 #include "online/wire/master_records.h"
 
+#include <algorithm>
+
 namespace ember::MMContainer {
 
 void Room::Validate() const {

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <openssl/rand.h>
 
+#include <array>
+
 namespace ember {
 
 std::string NewGuid() {

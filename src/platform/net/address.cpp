@@ -2,6 +2,8 @@
 
 #include <arpa/inet.h>
 
+#include <utility>
+
 namespace ember {
 
 std::optional<NetAddress> NetAddress::Parse(std::string_view ip, int port) {

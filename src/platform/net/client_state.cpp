@@ -1,5 +1,7 @@
 #include "platform/net/client_state.h"
 
+#include <array>
+
 namespace ember {
 
 std::string_view NameOf(ClientState state) {

@@ -1,5 +1,8 @@
 #include "platform/net/connect_token.h"
 
+#include <chrono>
+#include <stdexcept>
+
 #include "platform/net/seal.h"
 
 namespace ember::netcode {

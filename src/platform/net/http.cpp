@@ -1,6 +1,12 @@
 #include "platform/net/http.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
 
 #include "platform/net/address.h"
 #include "platform/net/net_clock.h"

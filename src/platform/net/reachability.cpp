@@ -3,6 +3,8 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <algorithm>
+
 #include "platform/core/time.h"
 #include "platform/net/http.h"
 

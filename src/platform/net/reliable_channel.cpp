@@ -1,5 +1,7 @@
 #include "platform/net/reliable_channel.h"
 
+#include <utility>
+
 namespace ember {
 namespace {
 

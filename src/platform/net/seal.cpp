@@ -3,6 +3,9 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <array>
+#include <memory>
+
 #include "platform/crypto/openssl_bytes.h"
 
 namespace ember::netcode {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "platform/core/log.h"
 #include "platform/storage/assets.h"

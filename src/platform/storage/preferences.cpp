@@ -1,5 +1,7 @@
 #include "platform/storage/preferences.h"
 
+#include <utility>
+
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 

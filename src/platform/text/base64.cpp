@@ -2,6 +2,8 @@
 
 #include <openssl/evp.h>
 
+#include <utility>
+
 #include "platform/crypto/openssl_bytes.h"
 #include "platform/text/strings.h"
 
