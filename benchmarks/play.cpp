@@ -35,7 +35,7 @@ enum class Field { Match, Level, MostEnemies, LargeMap };
 // The busiest map, copied twice across and twice down. Only the first copy keeps the start, the
 // exit and the switches, which a field holds once.
 nlohmann::json LargeMap() {
-  nlohmann::json level = nlohmann::json::parse(Assets::Read(kBusiestMap).value());
+  nlohmann::json level = nlohmann::json::parse(Assets::ReadRequired(kBusiestMap));
   const auto rows = level["map"].get<std::vector<std::vector<std::string>>>();
   const std::set<std::string> once{"P", "X", "sa", "sb", "sc", "V", "Z"};
   std::vector<std::vector<std::string>> large;

@@ -146,6 +146,8 @@ inline constexpr int kMatchTier = 4;
 int CurrentLevelTier();
 
 const std::optional<MultiplayerLevelInfo>& CurrentMultiplayerLevel();
+// The match's map, which the match flow chooses before any field is built; throws if there is none.
+const MultiplayerLevelInfo& MatchLevel();
 void SetCurrentMultiplayerLevel(std::optional<MultiplayerLevelInfo> level);
 
 // Whether the player is in the match flow, online or against bots.

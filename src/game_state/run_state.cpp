@@ -1,5 +1,7 @@
 // The half of `GameData` that lasts for one run.
 
+#include <stdexcept>
+
 #include "game_state/analytics/firebase_helper.h"
 #include "game_state/game_data.h"
 #include "platform/text/strings.h"
@@ -62,6 +64,12 @@ int CurrentLevelTier() {
 
 const std::optional<MultiplayerLevelInfo>& CurrentMultiplayerLevel() {
   return state->multiplayerLevel;
+}
+
+const MultiplayerLevelInfo& MatchLevel() {
+  const std::optional<MultiplayerLevelInfo>& level = state->multiplayerLevel;
+  if (!level) throw std::logic_error("no map is chosen for the match");
+  return *level;
 }
 
 void SetCurrentMultiplayerLevel(std::optional<MultiplayerLevelInfo> level) {

@@ -30,7 +30,8 @@ namespace {
 PerBoot<std::optional<StoreSecret>> givenSecret;
 
 StoreSecret Secret() {
-  return *givenSecret ? **givenSecret : StoreSecret::FromConfig("fallbackStore");
+  const std::optional<StoreSecret>& given = *givenSecret;
+  return given ? *given : StoreSecret::FromConfig("fallbackStore");
 }
 
 std::string Stored(std::string_view text) { return Encrypt(text, Secret().password); }

@@ -10,8 +10,8 @@
 namespace ember {
 
 void TieredSprites::Start() {
-  const int tier = GameData::Multiplayer() ? GameData::CurrentMultiplayerLevel().value().Tier
-                                           : GameData::CurrentLevelTier();
+  const int tier =
+      GameData::Multiplayer() ? GameData::MatchLevel().Tier : GameData::CurrentLevelTier();
   _curr = tier == 3 ? Tier3 : tier == 2 ? Tier2 : Tier1;
   Get<SpriteRenderer>()->sprite = _curr[0];
 }

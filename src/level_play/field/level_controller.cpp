@@ -21,18 +21,18 @@ constexpr std::array<std::string_view, 4> kFloorKeys{"floor_1", "floor_2", "floo
 constexpr float kCameraDepth = -10;
 constexpr float kStartMarkerDepth = 0.015f;
 
-const MultiplayerLevelInfo& MatchLevel() { return GameData::CurrentMultiplayerLevel().value(); }
-
 std::string CurrentMapName() {
-  if (GameData::Multiplayer()) return GameData::CurrentMultiplayerLevel() ? MatchLevel().Name : "";
+  if (GameData::Multiplayer())
+    return GameData::CurrentMultiplayerLevel() ? GameData::MatchLevel().Name : "";
   const Ref<LevelInfo> level = GameData::CurrentLevel();
   return level && level->contentSource ? level->contentSource->resourceName : "";
 }
 
 LevelDictionary::Table LoadStyle() {
   const Ref<LevelDictionary> style =
-      GameData::Multiplayer() ? ContentDictionary::Instance->FindStyleByName(MatchLevel().Style)
-                              : GameData::CurrentLevel()->content;
+      GameData::Multiplayer()
+          ? ContentDictionary::Instance->FindStyleByName(GameData::MatchLevel().Style)
+          : GameData::CurrentLevel()->content;
   if (!style) throw std::runtime_error("its style is unknown");
   LevelDictionary::Table table = style->ToDictionary();
   const auto require = [&table](std::string_view key) {
@@ -44,7 +44,7 @@ LevelDictionary::Table LoadStyle() {
 }
 
 const LevelMap& LoadLevel() {
-  const LevelMap& map = GameData::Multiplayer() ? MatchLevel().GetMap()
+  const LevelMap& map = GameData::Multiplayer() ? GameData::MatchLevel().GetMap()
                                                 : GameData::CurrentLevel()->contentSource->GetMap();
   if (std::ranges::all_of(map, &LevelMap::value_type::empty))
     throw std::runtime_error("it is empty");
@@ -54,7 +54,8 @@ const LevelMap& LoadLevel() {
 }  // namespace
 
 std::string CurrentStyleName() {
-  return GameData::Multiplayer() ? MatchLevel().Style : GameData::CurrentLevel()->content->skinName;
+  return GameData::Multiplayer() ? GameData::MatchLevel().Style
+                                 : GameData::CurrentLevel()->content->skinName;
 }
 
 void levelController::Start() {

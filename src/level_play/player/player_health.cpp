@@ -38,8 +38,7 @@ void PlayerHealth::ReportDeath() const {
     return FirebaseHelper::PlayerKilled(Position(),
                                         "single_" + GameData::CurrentLevel()->levelName);
   }
-  FirebaseHelper::PlayerKilled(Position(),
-                               "multiplayer_" + GameData::CurrentMultiplayerLevel().value().Name);
+  FirebaseHelper::PlayerKilled(Position(), "multiplayer_" + GameData::MatchLevel().Name);
   MatchLink& match = Use<MatchLink>();
   if (const Ref<PlayerNetControl> net = Get<PlayerNetControl>(); net->IsLocal()) {
     net->SendIamDead(LastPlayerWhoDidDamageToMe);

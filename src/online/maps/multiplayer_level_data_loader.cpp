@@ -110,7 +110,7 @@ void MultiplayerLevelDataLoader::LoadUpdatedLevels() {
 }
 
 LevelContentData MultiplayerLevelDataLoader::BuiltInMap() {
-  return LevelContentData::Parse(Assets::Read(kBuiltInMap).value());
+  return LevelContentData::Parse(Assets::ReadRequired(kBuiltInMap));
 }
 
 LevelContentData MultiplayerLevelDataLoader::AnyHeldMap() {

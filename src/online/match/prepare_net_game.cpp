@@ -44,7 +44,8 @@ MsgPlayerInfo BotCard(int id, int league) {
           .Name = GameData::CharacterName(),
           .Lvl = Random::Range(1, kHighestBotLevel + 1),
           .CurrentMountID =
-              mounts[static_cast<size_t>(Random::Range(0, std::ssize(mounts)))]->info->mountId,
+              mounts[static_cast<size_t>(Random::Range(0, static_cast<int>(mounts.size())))]
+                  ->info->mountId,
           .CurrentCharacterID = Random::Range(0, kRiders),
           .Rating = GameData::Rating() + Random::Range(kBotRatingBelow, kBotRatingAbove + 1)};
 }
@@ -248,9 +249,10 @@ void PrepareNetGame::StartGame() {
   if (NGameState == NetGameState::Started) {
     return Log::Debug("Message 'Start game' came several times...");
   }
-  if (!_myPlInfo) GetMyPlayerInfo();
-  _myPlInfo->ID = MyClient::ID;
-  PlInfo[MyClient::ID] = *_myPlInfo;
+  MsgPlayerInfo mine = _myPlInfo ? *_myPlInfo : GetMyPlayerInfo();
+  mine.ID = MyClient::ID;
+  _myPlInfo = mine;
+  PlInfo[MyClient::ID] = std::move(mine);
   Log::Debug("!!!PlInfo");
   NGameState = NetGameState::Started;
   Log::Debug("!!!NGameState = NetGameState.Started;");

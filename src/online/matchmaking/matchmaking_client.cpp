@@ -210,9 +210,8 @@ void MatchmakingClient::EnterRoom(const MMContainer::Room& room) {
   RoomIP = room.Endpoints.front().IP;
   RoomPort = room.Endpoints.front().Port;
   MyClient::Instance->Endpoints = endpoints;
-  SetupLevel(room.MapName());
   // Every client of the room must play the same map.
-  if (!GameData::CurrentMultiplayerLevel()->Content) {
+  if (!SetupLevel(room.MapName()).Content) {
     throw std::runtime_error("the room's map " + room.MapName() + " is not held");
   }
   Log::Debug("Создалась комната на сервере");
@@ -268,10 +267,8 @@ void MatchmakingClient::GameWithBots() {
   const auto& loader = MultiplayerLevelDataLoader::Instance;
   const bool offline = !loader || loader->OfflineMode;
   const int map = offline ? 1 : ChooseGameLevel(ExtUtils::GetMountRarity(CurrentMountId())) + 1;
-  SetupLevel(std::to_string(map));
-  if (!GameData::CurrentMultiplayerLevel()->Content) {
+  if (MultiplayerLevelInfo level = SetupLevel(std::to_string(map)); !level.Content) {
     // A bots match needs no agreement on the map: any that is held will do.
-    auto level = *GameData::CurrentMultiplayerLevel();
     level.Content = MultiplayerLevelDataLoader::AnyHeldMap();
     level.Name = level.Content->name;
     Log::Warning("Map {} is not held; the bots play on map {}", map, level.Name);
@@ -294,16 +291,18 @@ void MatchmakingClient::FallToMenu(bool loadMenuScene) {
   if (loadMenuScene) LoadingScreen::LoadScene(Scenes::MENU, true);
 }
 
-void MatchmakingClient::SetupLevel(const std::string& name) {
+MultiplayerLevelInfo MatchmakingClient::SetupLevel(const std::string& name) {
   const int tier = LevelSkinSelectionController::MultiplayerLevelTier;
-  GameData::SetCurrentMultiplayerLevel(MultiplayerLevelInfo{
+  MultiplayerLevelInfo level{
       .Name = name,
       .Content = ContentDictionary::Instance
                      ? ContentDictionary::Instance->FindMultiplayerLevel(name)
                      : std::nullopt,
       .Style = StyleOfTier(tier),
       .Tier = tier + 1,
-  });
+  };
+  GameData::SetCurrentMultiplayerLevel(level);
+  return level;
 }
 
 int MatchmakingClient::ChooseGameLevel(int league) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "game_state/catalogue/levels.h"
 #include "online/wire/envelopes.h"
 #include "online/wire/master_records.h"
 #include "platform/core/core.h"
@@ -61,8 +62,9 @@ class MatchmakingClient final : public Component {
   void Disconnect();
   // Leaves whatever match or search is under way.
   void FallToMenu(bool loadMenuScene);
-  // Sets `GameData::CurrentMultiplayerLevel` to the map of that name, in the chosen style.
-  static void SetupLevel(const std::string& name);
+  // Sets `GameData::CurrentMultiplayerLevel` to the map of that name, in the chosen style, and
+  // returns it.
+  static MultiplayerLevelInfo SetupLevel(const std::string& name);
   // A 0-based map number that suits the league, or -1 for a league that does not exist.
   static int ChooseGameLevel(int league);
 

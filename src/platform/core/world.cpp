@@ -126,7 +126,8 @@ void World::DestroyRoots(bool persistentToo) {
 
 void World::RunSceneLoad() {
   if (!_requestedScene) return;
-  const std::string name = *std::exchange(_requestedScene, std::nullopt);
+  const std::string name = *_requestedScene;
+  _requestedScene.reset();
   const auto scene = _scenes.find(name);
   if (scene == _scenes.end()) return Log::Error("There is no scene '{}'", name);
 

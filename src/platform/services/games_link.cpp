@@ -29,7 +29,8 @@ void Link::Update() {
   }
   if (!_call || !_call->IsDone()) return;
 
-  const HttpCall call = *std::exchange(_call, std::nullopt);
+  const HttpCall call = std::move(*_call);
+  _call.reset();
   if (call.Failed()) return Failed(call.Error());
   View view;
   try {

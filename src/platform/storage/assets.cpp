@@ -1,6 +1,9 @@
 #include "platform/storage/assets.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/storage/files.h"
 
@@ -40,6 +43,12 @@ bool Exists(std::string_view path) {
 
 std::optional<std::string> Read(std::string_view path) {
   return Exists(path) ? ReadFile(Folder() / path) : std::nullopt;
+}
+
+std::string ReadRequired(std::string_view path) {
+  std::optional<std::string> text = Read(path);
+  if (!text) throw std::runtime_error(fmt::format("{} is missing", path));
+  return std::move(*text);
 }
 
 std::vector<std::string> List(std::string_view folder, std::string_view extension) {

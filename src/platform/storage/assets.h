@@ -14,6 +14,8 @@ const std::filesystem::path& Folder();
 
 // Nothing for a path that is missing, unreadable or leads out of the folder.
 std::optional<std::string> Read(std::string_view path);
+// For a file the game cannot do without: what it throws names the file.
+std::string ReadRequired(std::string_view path);
 bool Exists(std::string_view path);
 
 // The files in and below a folder that end in `extension`, sorted, without the folder and ending.

@@ -18,10 +18,9 @@ Json ParseJson(std::string_view text) {
 }
 
 Json ReadJsonAsset(std::string_view path) {
-  const auto text = Assets::Read(path);
-  if (!text) throw std::runtime_error(fmt::format("{} is missing", path));
+  const std::string text = Assets::ReadRequired(path);
   try {
-    return Json::parse(*text);
+    return Json::parse(text);
   } catch (const Json::exception& error) {
     throw std::runtime_error(fmt::format("{}: {}", path, error.what()));
   }

@@ -21,7 +21,8 @@ void SwipeDetector::FixedUpdate() {
   }
   // The tap that opened this screen may end here without having begun here.
   if (!EndTrigger() || !mStartPosition) return;
-  const Vec2 stroke = GetPosition() - *std::exchange(mStartPosition, std::nullopt);
+  const Vec2 stroke = GetPosition() - *mStartPosition;
+  mStartPosition.reset();
   const float length = glm::length(stroke);
   if (length > mMinSwipeDist && length > mMinVelocity * (Time::Now() - mSwipeStartTime)) {
     Direction = DirectionOf(stroke);
