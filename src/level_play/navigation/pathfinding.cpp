@@ -103,7 +103,7 @@ bool Grid::Contains(Vec2i cell) const {
 
 size_t Grid::IndexOf(Vec2i cell) const {
   if (!Contains(cell)) throw std::out_of_range("a cell lies outside the grid");
-  return static_cast<size_t>(cell.x * _size.y + cell.y);
+  return static_cast<size_t>(cell.x) * static_cast<size_t>(_size.y) + static_cast<size_t>(cell.y);
 }
 
 void Grid::Fill(float penalty) {

@@ -64,7 +64,7 @@ Routine TimeToDeath::BombsSpawner() {
     const std::vector<NavigationCell> cells = FreeCells(true);
     if (cells.empty()) continue;
     for (int bomb = 0; bomb < count; ++bomb) {
-      Drop(cells[static_cast<size_t>(Random::Range(0, std::ssize(cells)))]);
+      Drop(cells[static_cast<size_t>(Random::Range(0, static_cast<int>(cells.size())))]);
     }
   }
 }

@@ -23,10 +23,14 @@ struct Pixel {
 // Pixels in memory, top row first: a video frame, a screenshot, a rasterised drawing.
 struct Picture {
   Picture() = default;
-  explicit Picture(Vec2i size) : size(size), pixels(static_cast<size_t>(size.x * size.y)) {}
+  explicit Picture(Vec2i size) : size(size), pixels(Index(0, size.y)) {}  // Every row.
 
-  Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y * size.x + x)]; }
-  const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y * size.x + x)]; }
+  Pixel& At(int x, int y) { return pixels[Index(x, y)]; }
+  const Pixel& At(int x, int y) const { return pixels[Index(x, y)]; }
+  // Counted in size_t, where a large picture's int product would overflow.
+  size_t Index(int x, int y) const {
+    return static_cast<size_t>(y) * static_cast<size_t>(size.x) + static_cast<size_t>(x);
+  }
 
   // Reads the bytes of a PNG or JPEG file.
   static std::optional<Picture> Decode(std::string_view bytes);

@@ -124,7 +124,7 @@ void ReadValue(const Json& json, Time::Date& value) {
   const int sign = in.get();
   if (sign != 'Z') in >> std::get_time(&offset, "%H:%M");
   const std::time_t seconds =
-      timegm(&fields) + (sign == '-' ? 60 : -60) * (offset.tm_hour * 60 + offset.tm_min);
+      timegm(&fields) + std::time_t{sign == '-' ? 60 : -60} * (offset.tm_hour * 60 + offset.tm_min);
   Expect(in && (sign == 'Z' || sign == '+' || sign == '-') && fraction < 1 &&
              seconds >= system_clock::to_time_t(kEarliestDate) &&
              seconds <= system_clock::to_time_t(kLatestDate),

@@ -1,7 +1,6 @@
 #include "platform/video/theora_clip.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace ember {
 namespace {
@@ -24,15 +23,18 @@ std::vector<std::vector<unsigned char>> ReadPackets(std::string_view bytes) {
     ogg_sync_wrote(&sync, std::ssize(bytes));
   }
   std::vector<std::vector<unsigned char>> packets;
-  std::optional<ogg_stream_state> stream;
+  ogg_stream_state stream{};
+  bool found = false;
   for (ogg_page page; ogg_sync_pageout(&sync, &page) == 1;) {
-    if (!stream && BeginsTheora(page)) ogg_stream_init(&stream.emplace(), ogg_page_serialno(&page));
-    if (!stream || ogg_stream_pagein(&*stream, &page) != 0) continue;
-    for (ogg_packet packet; ogg_stream_packetout(&*stream, &packet) == 1;) {
+    if (!found && BeginsTheora(page)) {
+      found = ogg_stream_init(&stream, ogg_page_serialno(&page)) == 0;
+    }
+    if (!found || ogg_stream_pagein(&stream, &page) != 0) continue;
+    for (ogg_packet packet; ogg_stream_packetout(&stream, &packet) == 1;) {
       packets.emplace_back(packet.packet, packet.packet + packet.bytes);
     }
   }
-  if (stream) ogg_stream_clear(&*stream);
+  if (found) ogg_stream_clear(&stream);
   ogg_sync_clear(&sync);
   return packets;
 }
@@ -47,6 +49,10 @@ ogg_packet View(std::vector<unsigned char>& bytes) {
 bool IsKeyFrame(std::vector<unsigned char>& bytes) {
   ogg_packet packet = View(bytes);
   return th_packet_iskeyframe(&packet) == 1;
+}
+
+const unsigned char* Row(const th_img_plane& plane, int line) {
+  return plane.data + static_cast<std::ptrdiff_t>(line) * plane.stride;
 }
 
 // By BT.601, in 256ths.
@@ -121,9 +127,9 @@ Picture TheoraClip::ToPicture(const th_ycbcr_buffer& planes) const {
   Picture picture(Size());
   for (int row = 0; row < picture.size.y; ++row) {
     const int y = corner.y + row;
-    const unsigned char* luma = planes[0].data + y * planes[0].stride;
-    const unsigned char* blue = planes[1].data + (y >> shiftY) * planes[1].stride;
-    const unsigned char* red = planes[2].data + (y >> shiftY) * planes[2].stride;
+    const unsigned char* luma = Row(planes[0], y);
+    const unsigned char* blue = Row(planes[1], y >> shiftY);
+    const unsigned char* red = Row(planes[2], y >> shiftY);
     for (int column = 0; column < picture.size.x; ++column) {
       const int x = corner.x + column;
       picture.At(column, row) = FromYCbCr(luma[x], blue[x >> shiftX], red[x >> shiftX]);

@@ -43,7 +43,9 @@ class Grid {
   T& At(Cell cell) { return Has(cell) ? _cells[Index(cell)] : (_discarded = _outside); }
 
  private:
-  size_t Index(Cell cell) const { return static_cast<size_t>(cell.x * _size.y + cell.y); }
+  size_t Index(Cell cell) const {
+    return static_cast<size_t>(cell.x) * static_cast<size_t>(_size.y) + static_cast<size_t>(cell.y);
+  }
 
   Vec2i _size{0};
   std::vector<T> _cells;
