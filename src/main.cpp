@@ -51,21 +51,28 @@ void Play(Options options) {
   window.emplace("Emberhoof", options.game.displaySize).Run(engine);
 }
 
-}  // namespace
-}  // namespace ember
-
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
   CLI::App command("Emberhoof: ride, lay bombs, find the way out.");
-  ember::Options options;
-  ember::Describe(command, options);
+  Options options;
+  Describe(command, options);
   try {
     command.parse(argc, argv);
-    ember::Play(options);
   } catch (const CLI::Success& help) {
     return command.exit(help);
   } catch (const CLI::ParseError& error) {
     std::cerr << error.what() << '\n';
-    return ember::kUsageError;
+    return kUsageError;
+  }
+  Play(options);
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace ember
+
+int main(int argc, char** argv) {
+  try {
+    return ember::Main(argc, argv);
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return EXIT_FAILURE;

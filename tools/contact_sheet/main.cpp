@@ -88,11 +88,8 @@ int Run(const Options& options) {
   return 0;
 }
 
-}  // namespace
-}  // namespace ember
-
-int main(int argc, char** argv) {
-  ember::Options options;
+int Main(int argc, char** argv) {
+  Options options;
   CLI::App app("Draws sprites and figures side by side");
   app.add_option("output", options.output, "The PNG file to write")->required();
   app.add_option("items", options.items, "Sprites, and figures as NAME@ or NAME@CLIP")->required();
@@ -108,8 +105,15 @@ int main(int argc, char** argv) {
   app.add_flag("--fit", options.fit, "Centre each sprite and fill its cell with it");
   app.add_option("--background", options.background, "RRGGBB");
   CLI11_PARSE(app, argc, argv);
+  return Run(options);
+}
+
+}  // namespace
+}  // namespace ember
+
+int main(int argc, char** argv) {
   try {
-    return ember::Run(options);
+    return ember::Main(argc, argv);
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return 1;

@@ -57,11 +57,7 @@ bool Run(const Options& options) {
   return connected;
 }
 
-}  // namespace
-}  // namespace ember
-
-int main(int argc, char** argv) {
-  using ember::Options;
+int Main(int argc, char** argv) {
   Options options;
   CLI::App command(
       "Keeps dummy players busy against the servers and prints the traffic each second.");
@@ -75,12 +71,19 @@ int main(int argc, char** argv) {
                      "The game server's second address in each token; the room's own by default");
   CLI11_PARSE(command, argc, argv);
 
-  std::signal(SIGINT, ember::Interrupt);
-  std::signal(SIGTERM, ember::Interrupt);
+  std::signal(SIGINT, Interrupt);
+  std::signal(SIGTERM, Interrupt);
+  if (Run(options)) return EXIT_SUCCESS;
+  std::cerr << "No dummy ever connected to a game server\n";
+  return kNoDummyConnected;
+}
+
+}  // namespace
+}  // namespace ember
+
+int main(int argc, char** argv) {
   try {
-    if (ember::Run(options)) return EXIT_SUCCESS;
-    std::cerr << "No dummy ever connected to a game server\n";
-    return ember::kNoDummyConnected;
+    return ember::Main(argc, argv);
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return EXIT_FAILURE;

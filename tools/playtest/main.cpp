@@ -39,11 +39,8 @@ bool Play(const DriverOptions& options) {
   return sound;
 }
 
-}  // namespace
-}  // namespace ember
-
-int main(int argc, char** argv) {
-  ember::DriverOptions options;
+int Main(int argc, char** argv) {
+  DriverOptions options;
   std::pair size{options.size.x, options.size.y};
   int hoursLater = 0;
   bool verbose = false;
@@ -61,10 +58,16 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
   options.size = {size.first, size.second};
   options.later = std::chrono::hours(hoursLater);
-  if (verbose) ember::Log::SetLevel(ember::Log::Level::Debug);
+  if (verbose) Log::SetLevel(Log::Level::Debug);
+  return Play(options) ? 0 : 1;
+}
 
+}  // namespace
+}  // namespace ember
+
+int main(int argc, char** argv) {
   try {
-    return ember::Play(options) ? 0 : 1;
+    return ember::Main(argc, argv);
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return 1;
