@@ -1,5 +1,7 @@
 #include "enemies_ai/prototypes/growing_bomb.h"
 
+#include <cmath>
+
 #include "enemies_ai/captives/captive_bars.h"
 #include "game_state/audio/temp_audio_source.h"
 #include "game_state/tags.h"
@@ -96,9 +98,12 @@ void boxColl_bomb::inst_fire() {
     Destroy(bomb);
   }
   if (offset > kShortest) {
-    for (float i = 0; i < distance; i += kPieceSpacing) {
-      const bool last = i + kReachOfSize > offset;
-      InstantiateIfAny(last ? fire2 : fire1, centre + Vec3{way * (kFirstPiece + i), 0});
+    // Counted in whole pieces: a sum of spacings could round into one piece more or less.
+    const int pieces = static_cast<int>(std::ceil(distance / kPieceSpacing));
+    for (int piece = 0; piece < pieces; ++piece) {
+      const float along = static_cast<float>(piece) * kPieceSpacing;
+      const bool last = along + kReachOfSize > offset;
+      InstantiateIfAny(last ? fire2 : fire1, centre + Vec3{way * (kFirstPiece + along), 0});
     }
   }
   g = true;
