@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -147,10 +148,15 @@ ChildRun Spawn(const std::vector<std::string>& words) {
   while (std::fgets(line.data(), line.size(), output)) {
     if (!drawn) {
       run.drawnAfter = Seconds(Clock::now() - start).count();
+      constexpr std::string_view kDrawn = "drawn ";
+      const std::string_view text(line.data());
       long kibibytes = 0;
-      std::sscanf(line.data(), "drawn %ld", &kibibytes);
+      // Until a line says "drawn PEAK_KIB", nothing counts as drawn.
+      drawn =
+          text.starts_with(kDrawn) &&
+          std::from_chars(text.data() + kDrawn.size(), text.data() + text.size(), kibibytes).ec ==
+              std::errc{};
       run.peakMebibytes = static_cast<double>(kibibytes) / kKibibytesInMebibyte;
-      drawn = true;
     } else {
       run.lines.emplace_back(line.data());
     }
