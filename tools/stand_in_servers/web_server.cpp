@@ -1,9 +1,11 @@
 #include "stand_in_servers/web_server.h"
 
+#include <fmt/format.h>
 #include <httplib.h>
 
 // The packaged library is built without the thread sanitizer, which therefore misses the guards of
 // its statics and reports their first use as a race. Our own handlers are still checked.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer looks for this very name.
 extern "C" const char* __tsan_default_suppressions() { return "called_from_lib:libcpp-httplib.so"; }
 
 namespace ember {

@@ -39,15 +39,21 @@ class PerBoot final : BootStatic {
   explicit PerBoot(T first) requires std::is_scalar_v<T> : _first(first), _value(first) {}
 
   PerBoot& operator=(T value) {
-    *_value = std::move(value);
+    Value() = std::move(value);
     return *this;
   }
 
-  operator const T&() const { return *_value; }
-  T& operator*() { return *_value; }
-  T* operator->() { return &*_value; }
+  operator const T&() const { return Value(); }
+  T& operator*() { return Value(); }
+  T* operator->() { return &Value(); }
 
  private:
+  // Never empty: it starts in place, and `Reset` emplaces at once.
+  // NOLINTBEGIN(bugprone-unchecked-optional-access)
+  T& Value() { return *_value; }
+  const T& Value() const { return *_value; }
+  // NOLINTEND(bugprone-unchecked-optional-access)
+
   void Reset() override {
     _value.emplace();
     if constexpr (std::is_scalar_v<T>) _value = _first;

@@ -45,6 +45,8 @@ class [[nodiscard]] Routine {
     Routine&& await_transform(Routine&& inner) { return std::move(inner); }
 
     std::suspend_always Wait(RoutineWait::Kind kind, float seconds) {
+      // The scheduler sets `wait` before the first resume, where the analyser cannot see it.
+      // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
       *wait = {Handle::from_promise(*this), kind, seconds};
       return {};
     }
