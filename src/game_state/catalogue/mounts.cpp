@@ -15,12 +15,6 @@ bool MountCardContent::Upgrade() {
   return true;
 }
 
-void MountCardContent::ApplyDevelopmentSwitches() {
-  if (std::exchange(reset, false)) info->Settings().Reset();
-  if (std::exchange(available, false)) info->Settings().SetAvailable(true);
-  if (std::exchange(unavailable, false)) info->Settings().SetAvailable(false);
-}
-
 void MountInfoLocalizationControl::UpdateComponentValue() {
   Get<MountInfo>()->mountName = Localise(LocalizedMountName);
 }

@@ -29,9 +29,6 @@ class MountCardContent final : public Component {
   // Pays, and makes the next level available in place of this one. The current mount stays.
   bool Upgrade();
 
-  // Carries out and clears the three development switches, which the game itself never does.
-  void ApplyDevelopmentSwitches();
-
   Sprite avatar;
   Sprite ribbon;
   Sprite borders;
@@ -44,6 +41,7 @@ class MountCardContent final : public Component {
   Template mount;           // The character that the player rides into a level.
   bool canBeBought = false;
 
+  // Development switches, which only an editor acts on; the game leaves them be.
   bool reset = false;
   bool available = false;
   bool unavailable = false;
