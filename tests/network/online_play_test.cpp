@@ -44,6 +44,45 @@ std::set<std::vector<int>> Cells(const Json& answer, const std::string& tag) {
   return answer["cells"][tag].get<std::set<std::vector<int>>>();
 }
 
+std::vector<int> OwnCell(const Json& answer) {
+  return {answer["player"]["row"], answer["player"]["col"]};
+}
+
+// How another copy of the game sees the rider with that number.
+Json Rider(const Json& answer, int id) {
+  for (const Json& rider : answer["riders"]) {
+    if (rider["id"] == id) return rider;
+  }
+  return nullptr;
+}
+
+// Each lays a bomb where it stands and waits on it, again and again, until all of them have fallen.
+void StandOnOwnBombsUntilDead(PlaytestCrowd& crowd, const std::vector<std::string>& losers) {
+  // The countdown holds the players back.
+  for (const std::string& who : losers) ASSERT_TRUE(crowd.Until(who, Alive)) << who;
+  for (int bomb = 0; bomb < kMostHearts; ++bomb) {
+    for (const std::string& who : losers) {
+      if (!Alive(crowd.Last(who))) continue;
+      ASSERT_TRUE(crowd.Until(who, [](const Json& answer) {
+        return !Alive(answer) || (!OnOwnCell(answer, "bomb") && !OnOwnCell(answer, "fire"));
+      })) << who;
+      if (Alive(crowd.Last(who))) {
+        ASSERT_TRUE(crowd.Do(who, "tap bomb").value("ok", false)) << who;
+      }
+    }
+  }
+}
+
+// Holds the key until the player stands in that row.
+[[nodiscard]] bool RideToRow(PlaytestCrowd& crowd, const std::string& who, const std::string& key,
+                             int row) {
+  crowd.Do(who, "hold " + key);
+  const bool there = crowd.Until(
+      who, [row](const Json& answer) { return Alive(answer) && answer["player"]["row"] == row; });
+  crowd.Do(who, "release " + key);
+  return there;
+}
+
 class OnlinePlayTest : public testing::Test {
  protected:
   std::filesystem::path Serve(StandInSettings settings) {
@@ -162,19 +201,7 @@ TEST_F(OnlinePlayTest, FourPlayersPlayAMatchToTheEndByAKill) {
 
   // Three stand on their own bombs until they fall; the last one standing wins.
   const std::vector<std::string> losers{"bob", "cat", "dan"};
-  // The countdown holds the players back.
-  for (const std::string& who : losers) ASSERT_TRUE(crowd.Until(who, Alive)) << who;
-  for (int bomb = 0; bomb < kMostHearts; ++bomb) {
-    for (const std::string& who : losers) {
-      if (!Alive(crowd.Last(who))) continue;
-      ASSERT_TRUE(crowd.Until(who, [](const Json& answer) {
-        return !Alive(answer) || (!OnOwnCell(answer, "bomb") && !OnOwnCell(answer, "fire"));
-      })) << who;
-      if (Alive(crowd.Last(who))) {
-        ASSERT_TRUE(crowd.Do(who, "tap bomb").value("ok", false)) << who;
-      }
-    }
-  }
+  ASSERT_NO_FATAL_FAILURE(StandOnOwnBombsUntilDead(crowd, losers));
   for (const std::string& who : names) {
     ASSERT_TRUE(crowd.Until(
         who, [](const Json& answer) { return !ResultOf(answer).empty(); }, 30))
@@ -196,6 +223,96 @@ TEST_F(OnlinePlayTest, FourPlayersPlayAMatchToTheEndByAKill) {
       "ann", [&](const Json&) { return servers->StatisticsReceived().size() == names.size(); }));
   const auto statistics = servers->StatisticsReceived();
   EXPECT_EQ(std::ranges::count(statistics, true, &MMContainer::PlayerStatsQuick::Result), 1);
+}
+
+TEST_F(OnlinePlayTest, OnePlayersBombKillsAnotherAndEveryGameAgreesOnTheDeathAndTheWinner) {
+  const std::vector<std::string> names{"ann", "bob", "cat", "dan"};
+  // The first two places are side by side: the second walled in, the first with a dead end below
+  // it, two cells deep, out of its own bomb's reach.
+  constexpr int kDuelArena = 9;
+  const std::vector<int> killerCell{1, 1};
+  const std::vector<int> victimCell{1, 2};
+  constexpr int kHidingRow = 3;
+  PlaytestCrowd crowd(names,
+                      Serve({.players = 4,
+                             .matchSeconds = 120,
+                             .mapsFolder = Assets::Folder().parent_path() / "test_data/duel_arena",
+                             .mapId = kDuelArena}));
+  crowd.ToMenu();
+  for (const std::string button : {"multiplayer", "quick", "default", "play"}) {
+    ASSERT_TRUE(crowd.TapAll(button)) << button;
+  }
+  for (const std::string& who : names) ASSERT_TRUE(crowd.Until(who, InPlay, 40)) << who;
+  for (const std::string& who : names) ASSERT_TRUE(crowd.Until(who, Alive)) << who;
+  // The server numbers the players as they connect, so the places tell who is who.
+  std::string killer;
+  std::string victim;
+  std::vector<std::string> others;
+  for (const std::string& who : names) {
+    const std::vector<int> cell = OwnCell(crowd.Last(who));
+    if (cell == killerCell) {
+      killer = who;
+    } else if (cell == victimCell) {
+      victim = who;
+    } else {
+      others.push_back(who);
+    }
+  }
+  ASSERT_FALSE(killer.empty());
+  ASSERT_FALSE(victim.empty());
+  const int victimId = crowd.Last(victim)["player"]["id"];
+
+  // The victim never moves; the killer lays a bomb beside it and hides, until the victim falls.
+  // Meanwhile the others lay bombs on themselves.
+  const auto cornerIsClear = [&](const Json& answer) {
+    return std::ranges::none_of(std::vector<std::vector<int>>{killerCell, victimCell, {2, 1}},
+                                [&](const std::vector<int>& cell) {
+                                  return Cells(answer, "bomb").contains(cell) ||
+                                         Cells(answer, "fire").contains(cell);
+                                });
+  };
+  for (int bomb = 0; bomb < kMostHearts && Alive(crowd.Last(victim)); ++bomb) {
+    SCOPED_TRACE(bomb);
+    for (const std::string& who : others) {
+      const Json& answer = crowd.Last(who);
+      if (Alive(answer) && !OnOwnCell(answer, "bomb") && !OnOwnCell(answer, "fire")) {
+        ASSERT_TRUE(crowd.Do(who, "tap bomb").value("ok", false)) << who;
+      }
+    }
+    ASSERT_TRUE(crowd.Until(killer, [&](const Json& answer) {
+      return Alive(answer) && OwnCell(answer) == killerCell && cornerIsClear(answer);
+    }));
+    ASSERT_TRUE(crowd.Do(killer, "tap bomb").value("ok", false));
+    ASSERT_TRUE(RideToRow(crowd, killer, "Down", kHidingRow));
+    // A match that has ended stands still, fire and all.
+    ASSERT_TRUE(crowd.Until(killer, [&](const Json& answer) {
+      return cornerIsClear(answer) || !Alive(crowd.Last(victim));
+    }));
+    if (!Alive(crowd.Last(victim))) break;
+    ASSERT_TRUE(RideToRow(crowd, killer, "Up", killerCell[0]));
+  }
+  ASSERT_TRUE(crowd.Until(victim, [](const Json& answer) { return !Alive(answer); }));
+  for (const std::string& who : names) {
+    ASSERT_TRUE(crowd.Until(who, [&](const Json& answer) {
+      return Rider(answer, victimId).value("dead", false);
+    })) << who;
+  }
+
+  ASSERT_NO_FATAL_FAILURE(StandOnOwnBombsUntilDead(crowd, others));
+  for (const std::string& who : names) {
+    ASSERT_TRUE(crowd.Until(
+        who, [](const Json& answer) { return !ResultOf(answer).empty(); }, 30))
+        << who;
+  }
+  for (const std::string& who : names) {
+    EXPECT_EQ(ResultOf(crowd.Last(who)), who == killer ? "victory" : "defeat") << who;
+  }
+  // The kill is the killer's alone.
+  ASSERT_TRUE(crowd.Until(
+      killer, [&](const Json&) { return servers->StatisticsReceived().size() == names.size(); }));
+  for (const auto& result : servers->StatisticsReceived()) {
+    EXPECT_EQ(result.Kills, result.Result ? 1 : 0) << result.Guid;
+  }
 }
 
 TEST_F(OnlinePlayTest, AMasterServerThatFailsOrTalksRubbishGivesABotsMatch) {

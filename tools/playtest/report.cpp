@@ -8,6 +8,7 @@
 #include "level_play/match_link.h"
 #include "level_play/player/character_control.h"
 #include "level_play/player/player_health.h"
+#include "level_play/player/player_net_control.h"
 #include "online/match/victory_death_screen_multiplayer.h"
 #include "screens/campaign/victory_death_screen.h"
 
@@ -34,13 +35,28 @@ Json ReportPlayer() {
   if (!object) return nullptr;
   const CharacterControl& player = *object->Get<CharacterControl>();
   const NavigationCell cell = ExtUtils::PosToNavigationGrid(player.Position());
-  return {{"row", cell.x},
+  const Ref<PlayerNetControl> net = object->Get<PlayerNetControl>();
+  return {{"id", net ? net->ID : 0},
+          {"row", cell.x},
           {"col", cell.y},
           {"hearts", player.health->CurrentHealth},
           {"dead", player.IsDead()},
           {"bombs", player.TotalBombs()},
           {"fire", player.TotalBombSize()},
           {"speed", player.CurrentMountSpeed()}};
+}
+
+// Every rider on the field, the local one too, as this copy of the game sees them.
+Json ReportRiders() {
+  Json riders = Json::array();
+  for (const Ref<GameObject>& character : FindAllWithTag(Tags::CHARACTER)) {
+    const Ref<PlayerNetControl> net = character->Get<PlayerNetControl>();
+    const Ref<CharacterControl> control = character->Get<CharacterControl>();
+    if (!net || !control) continue;
+    riders.push_back(
+        {{"id", net->ID}, {"dead", control->IsDead()}, {"hearts", control->health->CurrentHealth}});
+  }
+  return riders;
 }
 
 Json ReportCells() {
@@ -73,6 +89,7 @@ Json ReportState(Driver& driver) {
           {"gems", GameData::Gems()},
           {"result", ReportResult()},
           {"player", ReportPlayer()},
+          {"riders", ReportRiders()},
           {"cells", ReportCells()},
           {"buttons", ReportButtons()},
           {"texts", Driver::VisibleTexts()},
