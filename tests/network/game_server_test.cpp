@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game_state/game_types.h"
 #include "network/eventually.h"
 #include "network/scripted_player.h"
 #include "stand_in_servers/stand_in_servers.h"
@@ -101,6 +102,48 @@ TEST_P(WholeMatch, RunsFromTheSearchThroughTheRainToOneWinner) {
 
 INSTANTIATE_TEST_SUITE_P(Networks, WholeMatch,
                          testing::Values(Impairment{}, Impairment{0.2f, 0.2f, 0.15f, 0.05f}));
+
+TEST_F(GameServerTest, ARatingMatchRatesItsPlayersBeforeTheWinnerHearsAndNoOtherMatchDoes) {
+  settings.players = 3;
+  Start();
+  const auto ratingOf = [&](const std::string& guid) {
+    const MasterMessage request{MMType::GetStatistics, MMContainer::GetStatistics{guid}};
+    return AskMaster(client, request).MM.As<MMContainer::PlayerStatsRating>().Rating;
+  };
+  struct Case {
+    GameTypes type;
+    std::string name;
+    std::vector<int> ratings;  // Of the one who falls, the one who leaves and the winner.
+  };
+  for (const Case& match : {Case{GameTypes::Quick, "quick", {1000, 1000, 1000}},
+                            Case{GameTypes::WithFriends, "friends", {1000, 1000, 1000}},
+                            Case{GameTypes::Rating, "rating", {990, 990, 1025}}}) {
+    SCOPED_TRACE(match.name);
+    std::vector<std::string> guids;
+    std::vector<ScriptedPlayer*> playing;
+    MMContainer::Room room;
+    for (int i = 0; i < settings.players; ++i) {
+      guids.push_back(fmt::format("{}{}", match.name, i));
+      // Friends share the room that the host was given.
+      if (i == 0 || match.type != GameTypes::WithFriends) {
+        room = FindRoom(client, guids.back(), static_cast<int>(match.type));
+      }
+      playing.push_back(&Join(room, guids.back()));
+    }
+    ASSERT_TRUE(Until([&] {
+      return std::ranges::all_of(playing, [](auto* each) { return each->Count(StartGame) > 0; });
+    }));
+    playing[0]->Send({PLayerIsDead, MsgPlayerIsDead{-1, playing[0]->Id()}});
+    playing[1]->Disconnect();
+    ASSERT_TRUE(Until([&] { return playing[2]->Count(GameFinished) > 0; }));
+    // What the client says of its match does not count.
+    AskMaster(client, {MMType::PlayerStatsQuick,
+                       MMContainer::PlayerStatsQuick{.Guid = guids[2], .Result = true}});
+    std::vector<int> ratings;
+    for (const std::string& guid : guids) ratings.push_back(ratingOf(guid));
+    EXPECT_EQ(ratings, match.ratings);
+  }
+}
 
 TEST_F(GameServerTest, OverIPv6TheLastToStayWins) {
   if (!UdpSocket(*NetAddress::Parse("::1", 0)).IsOpen()) GTEST_SKIP() << "No IPv6 loopback here";

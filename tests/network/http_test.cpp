@@ -52,7 +52,7 @@ TEST(HttpTest, ASilentServerHoldsUpNeitherARequestNorQuitting) {
   EXPECT_FALSE(upload.IsDone());
 }
 
-TEST(StandIns, KeepProfilesAndRateResults) {
+TEST(StandIns, KeepProfilesAndResults) {
   using namespace MMContainer;
   StandInServers servers;
   const OnlineSettings client = servers.ClientSettings();
@@ -66,7 +66,9 @@ TEST(StandIns, KeepProfilesAndRateResults) {
   AskMaster(client, {MMType::PlayerStatsQuick, PlayerStatsQuick{.Guid = "ann", .Result = true}});
   EXPECT_EQ(servers.StatisticsReceived().size(), 1u);
   const MasterMessage rating = AskMaster(client, {MMType::GetStatistics, GetStatistics{"ann"}});
-  EXPECT_EQ(rating.MM.As<PlayerStatsRating>().Rating, 1025);
+  EXPECT_EQ(rating.MM.As<PlayerStatsRating>().Wins, 1);
+  // Only the game server's word moves a rating.
+  EXPECT_EQ(rating.MM.As<PlayerStatsRating>().Rating, 1000);
 }
 
 TEST(StandIns, ServeOnlyNewAndChangedMaps) {

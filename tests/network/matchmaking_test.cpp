@@ -355,8 +355,10 @@ TEST_F(OnlineGameTest, StatisticsAndProgressReachTheServerAndBack) {
   ASSERT_TRUE(Until([&] { return servers->StatisticsReceived().size() == 1; }));
   EXPECT_EQ(servers->StatisticsReceived()[0].Kills, 2);
 
+  // The rating moves only with rating matches, which the game server reports.
+  GameData::SetRating(0);
   Client().GetUpdatedStatistics();
-  ASSERT_TRUE(Until([] { return GameData::Rating() == 1025; }));
+  ASSERT_TRUE(Until([] { return GameData::Rating() == 1000; }));
   Client().StartRoutine(Client().UpdateInfo());
   ASSERT_TRUE(Until([] { return !Client().GlobalPlayersProgress.empty(); }));
   EXPECT_EQ(Client().GlobalPlayersProgress[0].Name, "Tess");

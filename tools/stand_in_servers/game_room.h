@@ -22,6 +22,7 @@ class GameRoom {
   bool Reserve(const std::string& guid, double now);
   void Update(const Impairment& impairment, double now);
   bool IsAbandoned() const;
+  std::optional<StandInMatch::Outcome> TakeOutcome() { return _match.TakeOutcome(); }
 
   const MMContainer::Room& Info() const { return _info; }
   const UdpSocket& Socket() const { return _socket; }

@@ -37,6 +37,12 @@ MMContainer::Room GameServer::FindRoom(const MMContainer::FindGame& request, int
   return room.Info();
 }
 
+std::vector<bool> GameServer::RatedResults(const std::string& guid) {
+  const std::scoped_lock lock(_mutex);
+  const auto found = _ratedResults.find(guid);
+  return found == _ratedResults.end() ? std::vector<bool>() : found->second;
+}
+
 void GameServer::Impair(const Impairment& impairment) {
   const std::scoped_lock lock(_mutex);
   _impairment = impairment;
@@ -50,7 +56,10 @@ void GameServer::Crash() {
 void GameServer::Run(const std::stop_token& stop) {
   while (!stop.stop_requested()) {
     std::unique_lock lock(_mutex);
-    for (const auto& room : _rooms) room->Update(_impairment, NetNow());
+    for (const auto& room : _rooms) {
+      room->Update(_impairment, NetNow());
+      Rate(*room);
+    }
     std::erase_if(_rooms, [](const auto& room) { return room->IsAbandoned(); });
     const auto rooms = _rooms;
     lock.unlock();
@@ -59,6 +68,15 @@ void GameServer::Run(const std::stop_token& stop) {
     for (const auto& room : rooms) sockets.push_back(&room->Socket());
     UdpSocket::WaitForAny(sockets, kTickMilliseconds);
   }
+}
+
+// Under the same lock as the room's update, so that the winner, told of the victory, finds the new
+// rating at the master server.
+void GameServer::Rate(GameRoom& room) {
+  const std::optional<StandInMatch::Outcome> outcome = room.TakeOutcome();
+  if (!outcome || GameTypes{room.Info().GameType} != GameTypes::Rating) return;
+  if (outcome->winner) _ratedResults[*outcome->winner].push_back(true);
+  for (const std::string& guid : outcome->defeated) _ratedResults[guid].push_back(false);
 }
 
 }  // namespace ember

@@ -14,12 +14,15 @@ class GameServer {
 
   // A place in a waiting room of the kind asked for, or else in a new one on the map `mapId`.
   MMContainer::Room FindRoom(const MMContainer::FindGame& request, int mapId);
+  // The results of the rating matches that the player has finished, oldest first: true for a win.
+  std::vector<bool> RatedResults(const std::string& guid);
   void Impair(const Impairment& impairment);
   // Closes every room without a word to its players.
   void Crash();
 
  private:
   void Run(const std::stop_token& stop);
+  void Rate(GameRoom& room);
 
   const StandInSettings& _settings;
   std::mutex _mutex;
@@ -27,6 +30,7 @@ class GameServer {
   Impairment _impairment;
   // Shared, so that a room's socket stays open while the thread waits on it unlocked.
   std::vector<std::shared_ptr<GameRoom>> _rooms;
+  std::map<std::string, std::vector<bool>> _ratedResults;  // By player id.
   std::jthread _thread;
 };
 

@@ -81,7 +81,10 @@ MMContainer::PlayerStatsRating MasterServer::RatingOf(const std::string& guid) c
     if (result.Guid != guid) continue;
     ++(result.Result ? stats.Wins : stats.Loses);
     stats.TotalTime += std::clamp(result.TotalTime, 0, kLongestMatch);
-    stats.Rating = std::max(stats.Rating + (result.Result ? kRatingForWin : kRatingForDefeat), 0);
+  }
+  // The rating follows what the game server saw of rating matches, not what clients report.
+  for (const bool won : _games.RatedResults(guid)) {
+    stats.Rating = std::max(stats.Rating + (won ? kRatingForWin : kRatingForDefeat), 0);
   }
   return stats;
 }

@@ -39,7 +39,10 @@ void StandInMatch::Receive(int player, const Message& message, double now) {
 }
 
 void StandInMatch::Leave(int player) {
-  if (!_players.erase(player)) return;
+  const auto leaving = _players.find(player);
+  if (leaving == _players.end()) return;
+  if (HasStarted()) _departed.push_back(leaving->second.card.PlGuid);
+  _players.erase(leaving);
   Broadcast({MessageType::PlayerDisconnected, MsgPlayerDisconnected{player}});
   if (HasStarted()) LookForWinner();
 }
@@ -79,10 +82,16 @@ void StandInMatch::LookForWinner() {
   const auto alive = [](const auto& entry) { return entry.second.alive; };
   if (_finished || std::ranges::count_if(_players, alive) > 1) return;
   _finished = true;
+  Outcome outcome{.defeated = _departed};
+  for (const auto& [id, player] : _players) {
+    if (!player.alive) outcome.defeated.push_back(player.card.PlGuid);
+  }
   // Only the winner is told: a client takes any winner for itself.
   if (const auto winner = std::ranges::find_if(_players, alive); winner != _players.end()) {
+    outcome.winner = winner->second.card.PlGuid;
     _send(winner->first, {MessageType::GameFinished, MsgGameFinished{winner->first}});
   }
+  _outcome = std::move(outcome);
 }
 
 void StandInMatch::Rain() {

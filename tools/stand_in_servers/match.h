@@ -2,6 +2,10 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "online/wire/envelopes.h"
 #include "online/wire/game_messages.h"
@@ -16,6 +20,12 @@ class StandInMatch {
  public:
   using Send = std::function<void(int player, const Message&)>;
 
+  // How a match ended, by the players' ids. Nobody wins when the last ones fall together.
+  struct Outcome {
+    std::optional<std::string> winner;
+    std::vector<std::string> defeated;
+  };
+
   StandInMatch(const StandInSettings& settings, std::uint64_t seed, Send send);
 
   // Throws if the payload is malformed.
@@ -25,6 +35,8 @@ class StandInMatch {
 
   bool HasStarted() const { return _startedAt.has_value(); }
   int PlayerCount() const { return static_cast<int>(_players.size()); }
+  // Once, when the match has ended.
+  std::optional<Outcome> TakeOutcome() { return std::exchange(_outcome, std::nullopt); }
 
  private:
   struct Player {
@@ -41,6 +53,8 @@ class StandInMatch {
   RandomGenerator _random;
   Send _send;
   std::map<int, Player> _players;
+  std::vector<std::string> _departed;  // Those who left a match under way.
+  std::optional<Outcome> _outcome;
   std::optional<double> _startedAt;
   bool _finished = false;
   int _secondsTold = 0;
