@@ -1,4 +1,5 @@
 #include <csignal>
+#include <map>
 
 #include "game_state/game_data.h"
 #include "support/child_process.h"
@@ -53,6 +54,33 @@ TEST_F(RealProgram, TakesANewPlayersClicksAndKeysInARealWindow) {
 
   Restart();
   EXPECT_EQ(GameData::PlayerName(), "Playxy");
+}
+
+TEST_F(RealProgram, OpensWithinADisplaySmallerThanItsWindow) {
+  game.reset();
+  ChildProcess server(
+      {"Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+  const std::string display = ":" + server.ReadLine().value();
+  ChildProcess program(Command(display, {"--verbose"}), Errors::MixedIn);
+  ASSERT_TRUE(program.AwaitLine("Entered scene 'preload'"));
+
+  ChildProcess look({"env", "DISPLAY=" + display, "xdotool", "search", "--sync", "--name",
+                     "Emberhoof", "getwindowgeometry", "--shell"});
+  std::map<std::string, int> geometry;
+  while (const auto line = look.ReadLine()) {
+    const size_t equals = line->find('=');
+    if (equals != std::string::npos)
+      geometry[line->substr(0, equals)] = std::stoi(line->substr(equals + 1));
+  }
+  EXPECT_EQ(look.Finish(), 0);
+  EXPECT_EQ(geometry["WIDTH"], 1024);
+  EXPECT_EQ(geometry["HEIGHT"], 576) << "the shape of the window that was asked for";
+  EXPECT_GE(geometry["X"], 0);
+  EXPECT_GE(geometry["Y"], 0);
+  program.Send(SIGTERM);
+  EXPECT_EQ(program.Finish(), 0);
+  server.Send(SIGTERM);
+  server.Finish();
 }
 
 TEST_F(RealProgram, RefusesToStartWithOneLineThatSaysWhy) {

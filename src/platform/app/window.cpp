@@ -41,6 +41,16 @@ struct VideoSubsystem {
   ~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
+// The requested shape, made small enough for the usable part of the display: where no window
+// manager steps in, a larger window would open partly out of sight.
+Vec2i FitOnDisplay(Vec2i size) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return size;
+  const float scale = std::min({1.0f, static_cast<float>(usable.w) / static_cast<float>(size.x),
+                                static_cast<float>(usable.h) / static_cast<float>(size.y)});
+  return glm::max(Vec2i{Vec2{size} * scale}, kSmallestWindow);
+}
+
 }  // namespace
 
 struct Window::State {
@@ -84,6 +94,7 @@ Window::Window(const char* title, Vec2i size) : _state(std::make_unique<State>()
   // raises the size of block that it maps apart once the first of them is freed, and then keeps
   // their memory; this way each is given back as soon as it is uploaded.
   mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+  size = FitOnDisplay(size);
   // Hidden at first: choosing a renderer may make the window anew.
   _state->window.reset(
       SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
