@@ -1,5 +1,9 @@
 #include "stand_in_servers/game_room.h"
 
+#include <optional>
+#include <stdexcept>
+#include <string>
+
 #include "platform/core/log.h"
 
 namespace ember {
@@ -7,6 +11,12 @@ namespace {
 
 constexpr double kReservationSeconds = 10;
 constexpr double kLongestEmptySeconds = 60;
+
+NetAddress LocalAddress(const std::string& ip) {
+  const std::optional<NetAddress> address = NetAddress::Parse(ip, 0);
+  if (!address) throw std::invalid_argument("the game server's address is not an IP: " + ip);
+  return *address;
+}
 
 int PlayerIn(size_t slot) { return static_cast<int>(slot) + 1; }
 size_t SlotOf(int player) { return static_cast<size_t>(player - 1); }
@@ -16,7 +26,7 @@ size_t SlotOf(int player) { return static_cast<size_t>(player - 1); }
 GameRoom::GameRoom(const StandInSettings& settings, MMContainer::Room info, std::uint64_t seed)
     : _settings(settings),
       _info(std::move(info)),
-      _socket(NetAddress::Parse(settings.gameServerIp, 0).value()),
+      _socket(LocalAddress(settings.gameServerIp)),
       _inbound(seed + 1),
       _outbound(seed + 2),
       _server({settings.shared.token.protocolId, settings.shared.token.privateKey, _socket.Local(),

@@ -1,6 +1,7 @@
 #include "stand_in_servers/netcode_server.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace ember::netcode {
 namespace {
@@ -16,14 +17,16 @@ void Server::Update(double now) {
   _now = now;
   std::erase_if(_candidates, [&](const auto& entry) { return IsSilent(entry.second); });
   for (size_t slot = 0; slot < _slots.size(); ++slot) {
-    if (_slots[slot] && IsSilent(*_slots[slot])) Free(slot);
-    if (_slots[slot] && now - _slots[slot]->sentAt >= kKeepAliveInterval) SendKeepAlive(slot);
+    const std::optional<Peer>& peer = _slots[slot];
+    if (peer && IsSilent(*peer)) Free(slot);
+    if (peer && now - peer->sentAt >= kKeepAliveInterval) SendKeepAlive(slot);
   }
 }
 
 void Server::Receive(const NetAddress& from, ByteView datagram) {
   for (size_t slot = 0; slot < _slots.size(); ++slot) {
-    if (_slots[slot] && _slots[slot]->address == from) return OnClientPacket(slot, datagram);
+    const std::optional<Peer>& peer = _slots[slot];
+    if (peer && peer->address == from) return OnClientPacket(slot, datagram);
   }
   if (const auto request = ReadRequest(datagram)) {
     OnRequest(from, *request);
@@ -33,9 +36,10 @@ void Server::Receive(const NetAddress& from, ByteView datagram) {
 }
 
 void Server::Send(size_t slot, ByteView payload) {
-  if (!_slots[slot]) return;
+  const std::optional<Peer>& peer = _slots[slot];
+  if (!peer) return;
   // The client discards payloads until it has seen a keep-alive.
-  if (!_slots[slot]->confirmed) SendKeepAlive(slot);
+  if (!peer->confirmed) SendKeepAlive(slot);
   SendToSlot(slot, PacketType::Payload, payload);
 }
 
@@ -84,7 +88,7 @@ void Server::OnResponse(Peer& candidate, ByteView datagram) {
 }
 
 void Server::OnClientPacket(size_t slot, ByteView datagram) {
-  Peer& peer = *_slots[slot];
+  Peer& peer = Occupant(slot);
   const auto packet = ReadPacket(datagram, Side::Server, _settings.protocolId,
                                  peer.terms.clientToServerKey, peer.window);
   if (!packet || packet->type == PacketType::Response) return;
@@ -106,6 +110,12 @@ std::optional<size_t> Server::FreeSlot() const {
   return std::nullopt;
 }
 
+Server::Peer& Server::Occupant(size_t slot) {
+  std::optional<Peer>& peer = _slots[slot];
+  if (!peer) throw std::logic_error("a free slot has no peer");
+  return *peer;
+}
+
 bool Server::IsSilent(const Peer& peer) const {
   return peer.terms.timeoutSeconds >= 0 && _now - peer.heardAt >= peer.terms.timeoutSeconds;
 }
@@ -121,7 +131,7 @@ void Server::Transmit(const Peer& peer, const Packet& packet) const {
 }
 
 void Server::SendToSlot(size_t slot, PacketType type, ByteView body) {
-  Peer& peer = *_slots[slot];
+  Peer& peer = Occupant(slot);
   peer.sentAt = _now;
   Transmit(peer, {type, peer.sequence++, Bytes(body)});
 }

@@ -54,6 +54,8 @@ class Server {
   void OnClientPacket(size_t slot, ByteView datagram);
   bool HasSlot(std::uint64_t clientId) const;
   std::optional<size_t> FreeSlot() const;
+  // The peer in a slot that the caller knows to be taken.
+  Peer& Occupant(size_t slot);
   bool IsSilent(const Peer& peer) const;
   void Free(size_t slot);
   void Transmit(const Peer& peer, const Packet& packet) const;
