@@ -92,9 +92,10 @@ TEST_F(Widgets, ADragThatBeginsOnAButtonScrollsInsteadOfClickingAndStopsAtTheEnd
   EXPECT_EQ(view.content->position.x, -720);
 }
 
-TEST_F(Widgets, TypingEditsWholeLettersAndEscapeEndsItWithoutGoingBack) {
+TEST_F(Widgets, TypingReplacesTheOfferedTextEditsWholeLettersAndEscapeEndsItWithoutGoingBack) {
   auto& field = Add<InputField>(canvas, {200, 100}, {300, 80});
   field.maxLetters = 4;
+  field.SetValue("Player");
   std::string ended;
   field.EditEnded.Subscribe(field, [&](const std::string& text) { ended = text; });
   Tap({200, 100});
@@ -104,6 +105,20 @@ TEST_F(Widgets, TypingEditsWholeLettersAndEscapeEndsItWithoutGoingBack) {
   Send(KeyEvent{Key::Escape, false});
   EXPECT_EQ(ended, "Жен");
   EXPECT_FALSE(Use<Input>().Released(Controls::kExit));
+
+  // Tapped again, in one frame as a quick click comes, the whole text goes at one Backspace.
+  Use<Input>().Push(PointerEvent{Phase::Down, {200, 100}});
+  Send(PointerEvent{Phase::Up, {200, 100}});
+  Send(KeyEvent{Key::Backspace, true});
+  EXPECT_EQ(field.Value(), "");
+  // A letter key steers as well as types: its key comes first and must not end the selection.
+  field.SetValue("Bob");
+  Send(KeyEvent{Key::Enter, true});
+  Tap({200, 100});
+  Send(KeyEvent{Key::Left, true});
+  Send(TextEvent{"Ann"});
+  Send(KeyEvent{Key::Enter, true});
+  EXPECT_EQ(ended, "Ann");
 }
 
 TEST_F(Widgets, TextWrapsThenShrinksThenReportsItsOverflow) {

@@ -23,10 +23,12 @@ class InputField final : public Button {
   void OnDisable() override;
   void OnQuit() override { EndEditing(); }
   void Handle(const InputEvent& event);
+  void DrawSelection(Painter& painter, const TextLayout& layout);
   void EndEditing();
 
   std::string _value;
   bool _editing = false;
+  bool _selected = false;  // Until the next key, letter or press.
 };
 
 }  // namespace ember
