@@ -1,6 +1,8 @@
 #include "platform/ui/text.h"
 
-#include "platform/graphics/display.h"
+#include <tuple>
+#include <utility>
+
 #include "platform/storage/localisation.h"
 
 namespace ember {
@@ -24,11 +26,6 @@ const TextLayout& Text::Layout() {
     _laidOutFor = std::move(wanted);
   }
   return _layout;
-}
-
-void DebugLabel::Draw(Painter& painter) {
-  constexpr TextStyle kStyle{.size = 18, .align = Anchor::kTopLeft};
-  DrawText(painter, LayOutText(text, {position, position + kLayoutSize}, kStyle), kStyle);
 }
 
 }  // namespace ember

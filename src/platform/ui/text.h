@@ -36,13 +36,4 @@ class Text final : public Visual {
   std::tuple<std::string, Box, TextStyle> _laidOutFor;
 };
 
-// Lines of plain text in the top left corner of a canvas, for developers.
-class DebugLabel final : public Visual {
- public:
-  void Draw(Painter& painter) override;
-
-  std::string text;
-  Vec2 position{12, 12};
-};
-
 }  // namespace ember
