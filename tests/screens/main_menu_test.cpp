@@ -87,6 +87,13 @@ TEST_F(MainMenu, OptionsApplyAtOnceAndAgainAtTheNextStart) {
   Tap({"options"});
   expectChanged();
   EXPECT_TRUE(Shows("Deutsch"));
+  Tap({"language"});
+  const auto marked = [](std::string_view choice) {
+    return Driver::FindPressable(choice)->Object().Find("chosen")->ActiveInHierarchy();
+  };
+  EXPECT_TRUE(marked("language_de"));
+  EXPECT_FALSE(marked("language_en"));
+  BackKey();
   Tap({"music"});
   EXPECT_TRUE(ContextMusic::Instance->source->IsPlaying());
 }

@@ -37,6 +37,9 @@ Dropdown& AddLanguageChoice(GameObject& row, GameObject& dialog) {
     Button& choice = AddButton(list.panel, fmt::format("language_{}", kLanguages[i].tag),
                                {Hue::Blue}, At(position, {278, 88}));
     AddText(choice.Object(), std::string(kLanguages[i].name), At({0, -5}, {240, 56}), Outlined(32));
+    AddIcon(choice.Object(), "tick", At(Anchor::kTopRight, {-8, 10}, {54, 54}))
+        .Object()
+        .SetName("chosen");
     dropdown.choices.emplace_back(choice);
   }
   return dropdown;

@@ -1,5 +1,7 @@
 #include "platform/ui/dropdown.h"
 
+#include <utility>
+
 namespace ember {
 
 void Dropdown::SetValue(int value) {
@@ -37,6 +39,10 @@ void Dropdown::Click() {
 }
 
 void Dropdown::ShowValue() {
+  for (size_t i = 0; i < choices.size(); ++i) {
+    const Ref<GameObject> mark = choices[i] ? choices[i]->Object().Find("chosen") : nullptr;
+    if (mark) mark->SetActive(std::cmp_equal(i, _value));
+  }
   if (!caption || choices.empty()) return;
   caption->SetValue(choices[static_cast<size_t>(_value)]->Object().GetInChildren<Text>()->Value());
 }

@@ -17,9 +17,10 @@ class Dropdown final : public Button {
 
   Signal<int> Changed;
   Ref<Text> caption;
-  Ref<GameObject> list;              // Active while it is open; give it a `BringToFront`.
-  std::vector<Ref<Button>> choices;  // In the list, each with a `Text` below it.
-  Ref<Button> dismiss;               // Behind the choices, over the whole screen.
+  Ref<GameObject> list;  // Active while it is open; give it a `BringToFront`.
+  // In the list, each with a `Text` below it, and a child "chosen" that shows on the current one.
+  std::vector<Ref<Button>> choices;
+  Ref<Button> dismiss;  // Behind the choices, over the whole screen.
 
  private:
   void OnCreate() override;
