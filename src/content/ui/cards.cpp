@@ -101,7 +101,7 @@ std::pair<Button&, PriceTag> AddBuyButton(GameObject& card) {
 }
 
 Button& AddSelectButton(GameObject& card) {
-  return AddButton(card, "select", {Hue::Green, "", "mounts.select"}, kCardButton);
+  return AddButton(card, "select", {Hue::Green, "tick", "mounts.select"}, kCardButton);
 }
 
 void BuildOwnedMountCard(GameObject& object) {
