@@ -53,7 +53,7 @@ TEST_F(RealProgram, TakesANewPlayersClicksAndKeysInARealWindow) {
   server.Finish();
 
   Restart();
-  EXPECT_EQ(GameData::PlayerName(), "Playxy");
+  EXPECT_EQ(GameData::PlayerName(), "xy") << "the name offered goes at the first Backspace";
 }
 
 TEST_F(RealProgram, OpensWithinADisplaySmallerThanItsWindow) {

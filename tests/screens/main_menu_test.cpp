@@ -28,7 +28,7 @@ TEST_F(FirstStart, TheChoicesAreStillThereAfterARestart) {
 
   Restart();
   EXPECT_EQ(ActiveScene(), Scenes::MENU);
-  EXPECT_EQ(GameData::PlayerName(), "Playerina");
+  EXPECT_EQ(GameData::PlayerName(), "ina") << "typed over the name offered";
   EXPECT_EQ(GameData::CharacterID(), 2);
   EXPECT_TRUE(CharacterSettings(2).Bought());
   EXPECT_EQ(GameData::MountID(), 6);
