@@ -210,6 +210,28 @@ TEST_F(Triggers, AnAreaFindsWhatOverlapsItWhereverItLiesAndHoweverLarge) {
   EXPECT_THAT(Physics::OverlapBox(Vec2{std::nanf("")}, {1, 1}), IsEmpty());
 }
 
+// Growing across a cell's edge on one side only changes one end of the cells it covers.
+TEST_F(Triggers, AColliderThatGrowsOverOneCellEdgeIsFoundBeyondIt) {
+  struct Growth {
+    Vec2 centre;
+    Vec2 probe;  // Beyond the edge that it grows over.
+  };
+  for (const auto& [centre, probe] :
+       {Growth{{0.9f, 0.5f}, {1.05f, 0.5f}}, Growth{{0.5f, 0.9f}, {0.5f, 1.05f}},
+        Growth{{0.1f, 0.5f}, {-0.05f, 0.5f}}, Growth{{0.5f, 0.1f}, {0.5f, -0.05f}}}) {
+    SCOPED_TRACE(testing::Message() << centre.x << "," << centre.y);
+    BoxCollider& box = Block("grower", centre);
+    box.SetSize(Vec2{0.15f});
+    Frames();
+    EXPECT_THAT(Physics::OverlapBox(probe, Vec2{0.02f}), IsEmpty());
+    box.SetSize(Vec2{0.4f});
+    Frames();
+    EXPECT_EQ(Physics::OverlapBox(probe, Vec2{0.02f}).size(), 1);
+    Destroy(box.Object());
+    Frames();
+  }
+}
+
 TEST_F(Triggers, ARayMeetsAnObjectOnlyThroughItsOwnCollidersThatAreOn) {
   GameObject& target = CreateObject("target", {4, 0, 0});
   auto& on = target.Add<BoxCollider>(Vec2{0.5f}, Vec2{0, 3});
