@@ -28,6 +28,20 @@ struct WideSpawnPoint final : Component, IEnemySpawnPoint {
 
 struct Lamb final : Component, IRescuable {};
 
+// A captive's reward zone whose farewell shows nothing.
+void AddRewardZone(Vec3 at) {
+  GameObject& zone = CreateObject("zone", at);
+  zone.Add<BoxCollider>(Vec2{1});
+  zone.Add<CaptiveReward>().TeleportEff = {"flash", [](GameObject&) {}};
+}
+
+GameObject& AddCaptive(Vec3 at) {
+  GameObject& captive = CreateObject("captive", at);
+  captive.Add<BoxCollider>(Vec2{1});
+  captive.Add<Lamb>();
+  return captive;
+}
+
 TEST_F(Field, RaggedRowsAndUnknownKeysBuildAsWritten) {
   Catalogue()
       .FindStyleByName("fireland")
@@ -151,12 +165,8 @@ TEST_F(Field, ChestsOpenedTogetherAllVanish) {
 TEST_F(Field, ACaptiveIsPaidForOnce) {
   Play({"P"});
   const Vec3 inside{5, 0, 0};
-  GameObject& zone = CreateObject("zone", inside);
-  zone.Add<BoxCollider>(Vec2{1});
-  zone.Add<CaptiveReward>().TeleportEff = {"flash", [](GameObject&) {}};
-  GameObject& captive = CreateObject("captive");
-  captive.Add<BoxCollider>(Vec2{1});
-  captive.Add<Lamb>();
+  AddRewardZone(inside);
+  GameObject& captive = AddCaptive({});
   for (const float distance : {0.0f, 3.0f, 0.0f}) {
     captive.SetPosition(inside + distance);
     Frames(2);
@@ -169,16 +179,8 @@ TEST_F(Field, ACaptiveIsPaidForOnce) {
 TEST_F(Field, CaptivesArrivingTogetherAreAllTakenAway) {
   Play({"P"});
   const Vec3 inside{5, 0, 0};
-  GameObject& zone = CreateObject("zone", inside);
-  zone.Add<BoxCollider>(Vec2{1});
-  zone.Add<CaptiveReward>().TeleportEff = {"flash", [](GameObject&) {}};
-  std::vector<Ref<GameObject>> captives;
-  for (int i = 0; i < 2; ++i) {
-    GameObject& captive = CreateObject("captive", inside + 3.0f);
-    captive.Add<BoxCollider>(Vec2{1});
-    captive.Add<Lamb>();
-    captives.emplace_back(&captive);
-  }
+  AddRewardZone(inside);
+  const std::vector<Ref<GameObject>> captives{AddCaptive(inside + 3.0f), AddCaptive(inside + 3.0f)};
   Frames(2);
   for (const Ref<GameObject>& captive : captives) {
     captive->SetPosition(inside);
