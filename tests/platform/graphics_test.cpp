@@ -14,6 +14,7 @@ using Graphics = EngineTest;
 constexpr Vec2i kSmallDisplay{320, 180};
 constexpr Color kRed{1, 0, 0};
 constexpr Color kGreen{0, 1, 0};
+constexpr Color kTint{1, 0.8f, 0.2f, 0.6f};
 
 struct Swatch : Visual {
   Swatch(Color color, int order) : color(color), order(order) {}
@@ -61,6 +62,8 @@ TEST_F(Graphics, ArtDrawnBeforeItsTextureGrowsLooksTheSameAfter) {
   CreateObject("camera").Add<Camera>().background = kGreen;
   auto& icon = CreateObject("icon", {-4, 0, 0}).Add<SpriteRenderer>(Sprite("icon"));
   icon.offset = -icon.sprite.GetShape().view.Centre();
+  // Tinted and see-through: a renderer may keep the last colour drawn with as the texture's own.
+  icon.color = kTint;
   Snapshotter shots;
   const Picture before = shots.Take();
 

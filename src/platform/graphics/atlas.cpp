@@ -1,5 +1,6 @@
 #include "platform/graphics/atlas.h"
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <exception>
@@ -8,6 +9,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/core/log.h"
 #include "platform/graphics/font.h"
 
 namespace ember {
@@ -325,15 +327,24 @@ void Atlas::Fit(Page& page) {
       {kPageSize, height}, _pagesGrow ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC);
   SDL_Texture* old = page.texture.get();
   if (old) {
+    Log::Debug("A page of drawings grows to {}x{}", kPageSize, height);
     SDL_Texture* target = SDL_GetRenderTarget(&_renderer);
     SDL_SetRenderTarget(&_renderer, grown.get());
-    // Copied as it stands: not blended, not filtered.
+    // Copied as it stands: not blended, not filtered, not tinted. The software renderer leaves
+    // the colour of the last quad drawn from a texture on it as the texture's own.
+    std::array<Uint8, 4> tint{};
+    SDL_GetTextureColorMod(old, &tint[0], &tint[1], &tint[2]);
+    SDL_GetTextureAlphaMod(old, &tint[3]);
+    SDL_SetTextureColorMod(old, SDL_MAX_UINT8, SDL_MAX_UINT8, SDL_MAX_UINT8);
+    SDL_SetTextureAlphaMod(old, SDL_MAX_UINT8);
     SDL_SetTextureBlendMode(old, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(old, SDL_ScaleModeNearest);
     const SDL_Rect held{0, 0, page.size.x, page.size.y};
     SDL_RenderCopy(&_renderer, old, &held, &held);
     SDL_SetRenderTarget(&_renderer, target);
-    // What this frame has painted from it still blends.
+    // What this frame has painted from it still draws as it was.
+    SDL_SetTextureColorMod(old, tint[0], tint[1], tint[2]);
+    SDL_SetTextureAlphaMod(old, tint[3]);
     SDL_SetTextureBlendMode(old, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(old, SDL_ScaleModeLinear);
     _outgrown.push_back(std::move(page.texture));
