@@ -68,7 +68,8 @@ TEST_F(InstalledGame, GivesTheDesktopAMenuEntryIconsAndTheFontsLicence) {
   EXPECT_TRUE(fs::is_regular_file(icons / "scalable/apps/emberhoof.svg"));
   for (const int side : {16, 24, 32, 48, 64, 128, 256, 512}) {
     const fs::path icon = icons / fmt::format("{0}x{0}/apps/emberhoof.png", side);
-    const std::optional<Picture> picture = Picture::Decode(ReadFile(icon).value_or(""));
+    const std::optional<Picture> picture =
+        Picture::Decode(ReadFile(icon).value_or(""), Vec2i(side));
     ASSERT_TRUE(picture) << icon;
     EXPECT_EQ(picture->size, Vec2i(side)) << icon;
   }

@@ -2,6 +2,8 @@
 
 #include <fmt/ranges.h>
 
+#include <future>
+
 #include "game_state/ext_utils.h"
 #include "game_state/game_data.h"
 #include "game_state/startup/loading_screen.h"
@@ -19,6 +21,9 @@
 
 namespace ember {
 namespace {
+
+// Far more than an avatar needs; a picture that declares more is refused before it is decoded.
+constexpr Vec2i kLargestAvatar{512, 512};
 
 GamesService& Service() { return Use<GamesService>(); }
 
@@ -86,9 +91,21 @@ Routine GooglePlayMultiplayerListener::DownloadImage(
   const HttpCall call = Use<Http>().Get(url);
   co_await call.Finished();
   std::optional<Picture> picture;
-  if (!call.Failed()) picture = Picture::Decode(call.Body());
+  if (!call.Failed()) {
+    // Beside the game, so that no frame waits for it. A routine stopped meanwhile waits on its way
+    // out, which the bound keeps short.
+    std::future<std::optional<Picture>> decoding = std::async(
+        std::launch::async, [body = call.Body()] { return Picture::Decode(body, kLargestAvatar); });
+    while (decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      co_await NextFrame{};
+    }
+    picture = decoding.get();
+  }
   if (!picture) {
-    Log::Debug("No picture from {}: {}", url, call.Failed() ? call.Error() : "not an image");
+    Log::Debug("No picture from {}: {}", url,
+               call.Failed() ? call.Error()
+                             : fmt::format("not an image, or larger than {} by {}",
+                                           kLargestAvatar.x, kLargestAvatar.y));
     co_return onError();
   }
   onImage(std::make_shared<const Picture>(std::move(*picture)));

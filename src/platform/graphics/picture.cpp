@@ -5,6 +5,66 @@
 #include "platform/graphics/sdl.h"
 
 namespace ember {
+namespace {
+
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view kPngHeaderChunk = "IHDR";
+constexpr unsigned char kJpegMarker = 0xff;
+constexpr unsigned char kJpegStart = 0xd8;
+constexpr unsigned char kJpegScan = 0xda;  // The pixels follow: no frame header came first.
+
+// Big-endian, as both formats store their numbers; nothing if the bytes end first.
+std::optional<std::uint32_t> ReadNumber(std::string_view bytes, size_t at, size_t width) {
+  if (at > bytes.size() || bytes.size() - at < width) return std::nullopt;
+  std::uint32_t number = 0;
+  for (size_t i = 0; i < width; ++i) {
+    number = number << 8 | static_cast<unsigned char>(bytes[at + i]);
+  }
+  return number;
+}
+
+std::optional<Vec2i> SizeOf(std::optional<std::uint32_t> width,
+                            std::optional<std::uint32_t> height) {
+  constexpr std::uint32_t kLargest = INT32_MAX;
+  if (!width || !height || *width > kLargest || *height > kLargest) return std::nullopt;
+  return Vec2i(static_cast<int>(*width), static_cast<int>(*height));
+}
+
+// The image header chunk comes first, after the signature and its own length.
+std::optional<Vec2i> PngSize(std::string_view bytes) {
+  const size_t header = kPngSignature.size() + sizeof(std::uint32_t);
+  if (bytes.substr(header, kPngHeaderChunk.size()) != kPngHeaderChunk) return std::nullopt;
+  const size_t width = header + kPngHeaderChunk.size();
+  return SizeOf(ReadNumber(bytes, width, 4), ReadNumber(bytes, width + 4, 4));
+}
+
+// Any start-of-frame marker but those three, which are of other kinds, holds the size.
+bool IsFrameHeader(unsigned char marker) {
+  return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+}
+
+// Segments are walked by their lengths up to the frame header.
+std::optional<Vec2i> JpegSize(std::string_view bytes) {
+  size_t at = 2;
+  for (;;) {
+    if (at >= bytes.size() || static_cast<unsigned char>(bytes[at]) != kJpegMarker) {
+      return std::nullopt;
+    }
+    while (at < bytes.size() && static_cast<unsigned char>(bytes[at]) == kJpegMarker) ++at;
+    if (at >= bytes.size()) return std::nullopt;
+    const auto marker = static_cast<unsigned char>(bytes[at++]);
+    if (marker == kJpegScan) return std::nullopt;
+    const std::optional<std::uint32_t> length = ReadNumber(bytes, at, 2);
+    if (!length || *length < 2) return std::nullopt;
+    // After the length, the sample precision, then the height before the width.
+    if (IsFrameHeader(marker)) {
+      return SizeOf(ReadNumber(bytes, at + 5, 2), ReadNumber(bytes, at + 3, 2));
+    }
+    at += *length;
+  }
+}
+
+}  // namespace
 
 Pixel Pixel::From(const Color& color) {
   const auto byte = [](float value) {
@@ -35,7 +95,18 @@ SdlPointer<SDL_Surface> ViewAsSurface(const Picture& picture) {
                                          picture.size.y, 32, Pitch(picture), kPixelFormat));
 }
 
-std::optional<Picture> Picture::Decode(std::string_view bytes) {
+std::optional<Vec2i> Picture::DeclaredSize(std::string_view bytes) {
+  if (bytes.starts_with(kPngSignature)) return PngSize(bytes);
+  const bool jpeg = bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == kJpegMarker &&
+                    static_cast<unsigned char>(bytes[1]) == kJpegStart;
+  return jpeg ? JpegSize(bytes) : std::nullopt;
+}
+
+std::optional<Picture> Picture::Decode(std::string_view bytes, Vec2i largest) {
+  const std::optional<Vec2i> size = DeclaredSize(bytes);
+  if (!size || size->x <= 0 || size->y <= 0 || size->x > largest.x || size->y > largest.y) {
+    return std::nullopt;
+  }
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!stream) return std::nullopt;
   Picture picture = ToPicture(IMG_isPNG(stream) ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));

@@ -32,8 +32,11 @@ struct Picture {
     return static_cast<size_t>(y) * static_cast<size_t>(size.x) + static_cast<size_t>(x);
   }
 
-  // Reads the bytes of a PNG or JPEG file.
-  static std::optional<Picture> Decode(std::string_view bytes);
+  // Reads the bytes of a PNG or JPEG file, but none that declares more than `largest` pixels across
+  // or down: those are refused before a pixel is decoded.
+  static std::optional<Picture> Decode(std::string_view bytes, Vec2i largest);
+  // The size that a PNG or JPEG file declares in its header, if it is one.
+  static std::optional<Vec2i> DeclaredSize(std::string_view bytes);
   // Empty if the document cannot be drawn.
   static Picture FromSvg(std::string_view svg, int width);
 
