@@ -185,5 +185,30 @@ TEST_F(MatchmakingTest, ARestoredProfileOwnsWhatItRidesAndKeepsItsBalancesWhatev
   EXPECT_EQ(GameData::CharacterID(), rider->info->characterId);
 }
 
+TEST_F(MatchmakingTest, ARestoredProfileWithABalanceBelowNothingIsRefusedWhole) {
+  GameData::SetCoins(300);
+  GameData::SetGems(4);
+  const std::string guid = GameData::GUID();
+  const int mountId = GameData::MountID();
+  for (const auto& [coins, gems] : {std::pair(-1000, 0), std::pair(5, -7), std::pair(-1, -1)}) {
+    SaveProfile({.Guid = "guid-from-afar",
+                 .Name = "Robbed",
+                 .LastUpdateDate = "01/02/2026 03:04:05",
+                 .CurrentMountID = Catalogue().mounts.at(4)->info->mountId,
+                 .Coins = coins,
+                 .Gems = gems});
+    EXPECT_THAT(
+        traces.Take(Log::Level::Error),
+        ElementsAre(fmt::format("The server's profile has {} coins and {} gems, and is not taken",
+                                coins, gems)));
+    EXPECT_EQ(std::pair(GameData::Coins(), GameData::Gems()), std::pair(300, 4));
+    EXPECT_EQ(std::tuple(GameData::GUID(), GameData::PlayerName(), GameData::MountID()),
+              std::tuple(guid, std::string("Tess"), mountId));
+  }
+  // Nothing at all is a balance like any other.
+  SaveProfile({.Guid = "guid-from-afar", .LastUpdateDate = "01/02/2026 03:04:05"});
+  EXPECT_EQ(std::pair(GameData::Coins(), GameData::Gems()), std::pair(0, 0));
+}
+
 }  // namespace
 }  // namespace ember

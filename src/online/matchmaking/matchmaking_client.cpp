@@ -335,6 +335,11 @@ MMContainer::PlayerProfile CreateProfile() {
 }
 
 void SaveProfile(const MMContainer::PlayerProfile& profile) {
+  // No balance can go below nothing here, so a copy with one is not the player's.
+  if (profile.Coins < 0 || profile.Gems < 0) {
+    return Log::Error("The server's profile has {} coins and {} gems, and is not taken",
+                      profile.Coins, profile.Gems);
+  }
   MyClient::SetGUID(profile.Guid);
   GameData::SetGooglePlayServicesID(profile.PlayServicesID);
   GameData::SetPlayerName(profile.Name);

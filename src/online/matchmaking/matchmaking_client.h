@@ -103,7 +103,8 @@ void LogRequestFailure(const std::string& url, const HttpCall& call);
 
 // The local profile, as the master server keeps it.
 MMContainer::PlayerProfile CreateProfile();
-// Takes a profile from the master server into the local state.
+// Takes a profile from the master server into the local state; one with a negative balance is
+// refused whole, with an error.
 void SaveProfile(const MMContainer::PlayerProfile& profile);
 
 }  // namespace ember
