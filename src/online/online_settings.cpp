@@ -12,6 +12,7 @@
 #include "platform/storage/config.h"
 #include "platform/storage/data_folder.h"
 #include "platform/text/base64.h"
+#include "platform/text/strings.h"
 
 namespace ember {
 namespace {
@@ -38,6 +39,19 @@ std::uint32_t ProtocolSetting(const Config& config, std::string_view path) {
   return value.get<std::uint32_t>();
 }
 
+// Empty for no server; else a web address, and never one that reads files or speaks another
+// protocol.
+std::string UrlSetting(const Config& config, std::string_view path) {
+  const std::string url = config.String(path);
+  const std::string_view scheme = std::string_view(url).substr(0, url.find("://"));
+  const bool web = scheme.size() < url.size() &&
+                   (EqualsIgnoringCase(scheme, "http") || EqualsIgnoringCase(scheme, "https"));
+  if (!url.empty() && !web) {
+    config.Reject(path, "must be an http:// or https:// address");
+  }
+  return url;
+}
+
 std::string KeySetting(const Config& config, std::string_view path) {
   const std::string key = config.String(path);
   const auto isAscii = [](unsigned char c) { return c < 0x80; };
@@ -49,9 +63,9 @@ std::string KeySetting(const Config& config, std::string_view path) {
 
 OnlineSettings OnlineSettings::FromConfig(const Config& config) {
   using netcode::kKeySize;
-  return {.masterUrl = config.String("online.masterUrl"),
-          .resourceUrl = config.String("online.resourceUrl"),
-          .gamesServiceUrl = config.String("online.gamesServiceUrl"),
+  return {.masterUrl = UrlSetting(config, "online.masterUrl"),
+          .resourceUrl = UrlSetting(config, "online.resourceUrl"),
+          .gamesServiceUrl = UrlSetting(config, "online.gamesServiceUrl"),
           .leaderboardId = config.String("online.leaderboardId"),
           .envelopeKey = KeySetting(config, "online.envelopeKey"),
           .token = {
