@@ -46,6 +46,21 @@ class OnlineGameTest : public GameTest {
     });
   }
 
+  // Frames at the wall clock's pace, for a server whose own waits are in real time.
+  bool UntilInRealTime(const std::function<bool()>& holds, double seconds) {
+    const double start = NetNow();
+    for (int frames = 0; NetNow() - start < seconds;) {
+      if (holds()) return true;
+      if (frames < (NetNow() - start) * fps) {
+        Frames();
+        ++frames;
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    }
+    return holds();
+  }
+
   static MatchmakingClient& Client() { return *MatchmakingClient::Instance; }
   static MultiplayerLevelDataLoader& Loader() { return *MultiplayerLevelDataLoader::Instance; }
   static std::vector<std::string> HeldMaps() {
@@ -113,6 +128,20 @@ TEST_F(OnlineGameTest, ASearchConnectsToTheRoomOfAHeldMap) {
             std::pair(std::string("127.0.0.1"), true));
   EXPECT_EQ(GameData::CurrentMultiplayerLevel()->Name, "4");
   EXPECT_EQ(traces.Count(kBotsStart), 0);
+}
+
+// Twenty seconds of real time: longer than any request's bound once was, short of the game's own
+// thirty seconds for a search.
+TEST_F(OnlineGameTest, AMasterServerThatHoldsASearchOpenWhileItsRoomFormsGivesTheMatch) {
+  constexpr float kHeld = 20;
+  ASSERT_NO_FATAL_FAILURE(Connect({.players = 2, .mapId = 3, .findGameDelay = kHeld}));
+  BecomeKnownPlayer();
+  const double start = NetNow();
+  Search(GameTypes::Quick);
+  ASSERT_TRUE(UntilInRealTime([] { return MyClient::IsConnected(); }, 2 * kHeld));
+  EXPECT_GE(NetNow() - start, kHeld);
+  EXPECT_EQ(traces.Count(kBotsStart), 0);
+  EXPECT_TRUE(traces.Take(Log::Level::Error).empty());
 }
 
 TEST_F(OnlineGameTest, ARoomOnAMapThatIsNotHeldIsAFailedSearch) {

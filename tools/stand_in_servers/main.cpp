@@ -18,6 +18,8 @@ int Run(int argc, char** argv) {
   app.add_option("--match-seconds", settings.matchSeconds, "Seconds until the bombs rain")
       ->check(CLI::NonNegativeNumber);
   app.add_option("--maps", settings.mapsFolder, "The folder of maps to serve");
+  app.add_option("--search-delay", settings.findGameDelay, "Seconds before a search is answered")
+      ->check(CLI::NonNegativeNumber);
   app.add_option("--loss", impairment.loss, "Share of game datagrams to lose");
   app.add_option("--duplication", impairment.duplication, "Share of game datagrams to double");
   app.add_option("--delay", impairment.delay, "Seconds that each game datagram takes");

@@ -87,7 +87,13 @@ std::string StandInServers::Serve(const WebServer::Request& request) {
 
   const Encryption key(_settings.shared.envelopeKey);
   if (request.path == kMasterPath) {
-    return _master.Answer(MasterMessage::UnpackFromString(request.body, key)).Pack(key);
+    const MasterMessage message = MasterMessage::UnpackFromString(request.body, key);
+    if (message.MMType == MMType::FindGame) {
+      // The end of the servers cuts it short.
+      _mannerChanged.wait_for(lock, std::chrono::duration<float>(_settings.findGameDelay),
+                              [this] { return _manner == Manner::Failing; });
+    }
+    return _master.Answer(message).Pack(key);
   }
   if (request.path == kResourcePath) {
     return _resources.Answer(ResourceMessage::UnpackFromString(request.body, key)).Pack(key);

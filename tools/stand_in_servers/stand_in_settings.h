@@ -22,6 +22,8 @@ struct StandInSettings {
   std::optional<int> mapId;  // Without one, each room draws one of the maps that are served.
 
   std::string gameServerIp = "127.0.0.1";  // Or "::1".
+  // Real seconds that the master holds a search open before it answers, as while a room forms.
+  float findGameDelay = 0;
   // Only the keys and the protocol id are used.
   OnlineSettings shared = OnlineSettings::FromConfig(Config());
 };

@@ -40,7 +40,9 @@ class HttpCall {
 
 struct HttpLimits {
   float connectSeconds = 4;
-  float totalSeconds = 10;
+  // Only a bound on a request that would hang for ever: the game's own clocks, of which the
+  // longest gives a friends' search 60 s, decide how long it waits for a reply.
+  float totalSeconds = 90;
   size_t largestReply = 4 << 20;
 };
 
