@@ -1,5 +1,7 @@
 #include "game_state/tags.h"
 #include "level_play/blocks/block.h"
+#include "level_play/bombs/bomb.h"
+#include "level_play/player/looks.h"
 #include "level_play/player/player_net_control.h"
 #include "online/match/data_visualizer.h"
 #include "online/match/match_map.h"
@@ -93,7 +95,6 @@ TEST_F(MatchManager, WhatDoesNotFitTheMatchIsDroppedAlone) {
       update("2.0e7", 2),
       update(std::to_string(near.x), 7),
       fmt::format(R"({{"MsgType":6,"Msg":{{"ID":2,"X":{},"Y":{},"Z":0}}}})", near.x * 20, near.y),
-      R"({"MsgType":2,"Msg":{"ID":4,"CurrentCharacterID":99,"CurrentMountID":0}})",
       R"({"MsgType":8,"Msg":{"Id1":"three","Id2":1}})",
   };
   for (const std::string& text : misfits)
@@ -105,6 +106,41 @@ TEST_F(MatchManager, WhatDoesNotFitTheMatchIsDroppedAlone) {
   EXPECT_EQ(CellOf(Character(2).Position()), Cell(3, 5));
   EXPECT_FALSE(Manager().PlInfo.contains(4));
   EXPECT_THAT(server.Sent(MessageType::ThrowBomb), IsEmpty());
+}
+
+TEST_F(MatchManager, ARiderThatThisCopyLacksPlaysInTheDefaultLook) {
+  std::vector<int> connected;
+  GameObject& ear = CreateObject("ear");
+  ear.KeepAcrossScenes();
+  PrepareNetGame::OnPlayerConnected->Subscribe(
+      ear, [&](const MsgPlayerInfo& card) { connected.push_back(card.ID); });
+  const int unknownRider = 99;
+  ASSERT_FALSE(ContentDictionary::Instance->FindCharacter(unknownRider));
+  SetMap(kArena);
+  GameData::SetMultiplayer(true);
+  server.Queue(MessageType::ID, MsgIntWrapper{1});
+  MsgPlayerInfo stranger = Card(2);
+  stranger.CurrentCharacterID = unknownRider;
+  server.Queue(MessageType::PlayerInfo, stranger);
+  server.incoming.push_back({MessageType::StartGame, nullptr});
+  Frames(3);
+  PassCountdown();
+
+  EXPECT_THAT(connected, ElementsAre(2));
+  EXPECT_EQ(Manager().PlInfo.at(2).CurrentCharacterID, unknownRider);
+  const CharacterCardContent& look = *ContentDictionary::Instance->characters.front();
+  const RiderSwitcher& saddle = *Character(2).Object().GetInChildren<RiderSwitcher>();
+  EXPECT_EQ(saddle.front->sprite, look.skin->front);
+  EXPECT_EQ(saddle.side->sprite, look.skin->side);
+  EXPECT_EQ(FindOfType<PlayersRatingUI>()->Players[0].Avatar->sprite, look.smallAvatar);
+
+  // Its moves and bombs are played like anyone's.
+  const Vec3 goal = ExtUtils::NavigationGridToPos({3, 5});
+  server.Queue(MessageType::Update, MsgUpdate{.ID = 2, .X = goal.x, .Y = goal.y, .V = 3, .D = 1});
+  server.Queue(MessageType::ThrowBomb, MsgThrowBomb{.ID = 2, .X = goal.x, .Y = goal.y});
+  Wait(0.6f);
+  EXPECT_EQ(CellOf(Character(2).Position()), Cell(3, 5));
+  EXPECT_EQ(FindAllOfType<BombExplosion>().size(), 1);
 }
 
 TEST_F(MatchManager, TheServersClockEndsInTheRainOfTheCellsItChooses) {

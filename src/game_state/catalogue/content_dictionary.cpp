@@ -43,6 +43,12 @@ Ref<CharacterCardContent> ContentDictionary::FindCharacter(int characterId) cons
                    [&](const auto& rider) { return rider->info->characterId == characterId; });
 }
 
+Ref<CharacterCardContent> ContentDictionary::FindCharacterOrDefault(int characterId) const {
+  const Ref<CharacterCardContent> found = FindCharacter(characterId);
+  if (found || characters.empty()) return found;
+  return characters.front();
+}
+
 Ref<LevelInfo> ContentDictionary::FindLevelByName(std::string_view name) const {
   return FindFirst(levels, [&](const auto& level) { return level->levelName == name; });
 }

@@ -18,6 +18,8 @@ class ContentDictionary final : public Component {
   Ref<MountCardContent> FindMountByName(std::string_view mountName) const;
   std::vector<Ref<MountCardContent>> FindMountsInLeague(int league) const;
   Ref<CharacterCardContent> FindCharacter(int characterId) const;
+  // A rider of another copy of the game that this one lacks looks like a new player's.
+  Ref<CharacterCardContent> FindCharacterOrDefault(int characterId) const;
 
   Ref<LevelInfo> FindLevelByName(std::string_view name) const;
   // The campaign level with the next number; the first one for an empty name.

@@ -29,7 +29,7 @@ void CharacterControl::Start() {
   if (!card) return Destroy(Object());
   const ContentDictionary& catalogue = *ContentDictionary::Instance;
   Equip(*catalogue.FindMount(card->CurrentMountID)->info, 0,
-        catalogue.FindCharacter(card->CurrentCharacterID));
+        catalogue.FindCharacterOrDefault(card->CurrentCharacterID));
 }
 
 void CharacterControl::Equip(const MountInfo& mount, int extraHearts,

@@ -51,7 +51,7 @@ void PlayersRatingUI::Fill() {
     if (card.ID == MyClient::ID) continue;
     if (slot == Players.end()) return;
     const Ref<CharacterCardContent> rider =
-        ContentDictionary::Instance->FindCharacter(card.CurrentCharacterID);
+        ContentDictionary::Instance->FindCharacterOrDefault(card.CurrentCharacterID);
     SetRank(*slot, card.Rating);
     if (slot->Avatar && rider) slot->Avatar->sprite = rider->smallAvatar;
     if (slot->Name) slot->Name->SetValue(NameOf(card, rider.Get()));

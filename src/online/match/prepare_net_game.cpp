@@ -237,9 +237,8 @@ void PrepareNetGame::ProcessMessages(const Message& msg) {
   }
 }
 
+// A rider this copy lacks still plays: it takes the default look where it shows.
 void PrepareNetGame::TakeCard(MsgPlayerInfo card) {
-  Require(ContentDictionary::Instance->FindCharacter(card.CurrentCharacterID) != nullptr,
-          "an unknown rider");
   if (PlInfo.contains(card.ID)) return Log::Debug("Alredy got info from this player...");
   const MsgPlayerInfo& stored = PlInfo[card.ID] = std::move(card);
   OnPlayerConnected->Raise(stored);
