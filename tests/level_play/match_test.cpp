@@ -1,5 +1,6 @@
 #include "game_state/tags.h"
 #include "level_play/blocks/block.h"
+#include "level_play/bombs/fire.h"
 #include "level_play/bonuses/bonus.h"
 #include "level_play/player/player_net_control.h"
 #include "level_play/player/player_spawn.h"
@@ -78,6 +79,15 @@ TEST_F(MatchField, EachDeviceDecidesOnlyTheHitsOnItsOwnPlayer) {
   }
   EXPECT_EQ(match.kills, 1);
   EXPECT_THAT(match.deaths, ElementsAre(Pair(2, 1)));
+}
+
+TEST_F(MatchField, TheBombOfARiderWhoHasFallenHurtsInNobodysName) {
+  FakeMatch& match = PlayMatch({"####", "#PP#", "####"}, PlayMode::WithPlayers, 2);
+  Net(2).ProcessBombThrowMsg(Net(2).Position());
+  Net(2).Get<CharacterControl>()->Kill();
+  Wait(3.1f);
+  EXPECT_THAT(match.hits, ElementsAre(Pair(FireLine::OTHER_DAMAGE_SOURCE_ID, 1)));
+  EXPECT_EQ(HeartsOf(1), 2);
 }
 
 TEST_F(MatchField, BonusesAppearAndTakeEffectOnlyWhenTheServerSaysSo) {
