@@ -161,14 +161,26 @@ TEST(BonusTable, DrawsFallOnRowsAndMatchesSkipTheSecond) {
     for (const int percent : percents) table.push_back({.Probability = percent});
     return table;
   };
-  const auto table = tableOf({60, 30, 10});
+  const auto percents = [](const std::vector<BonusData>& table) {
+    std::vector<int> found;
+    for (const BonusData& row : table) found.push_back(row.Probability);
+    return found;
+  };
+  auto table = tableOf({60, 30, 10});
   EXPECT_EQ(BonusRowAt(table, 0.6f), 0);
   EXPECT_EQ(BonusRowAt(table, 0.61f), 1);
   EXPECT_EQ(BonusRowAt(table, 0.95f), 2);
-  EXPECT_EQ(BonusRowAt(MatchBonusTable(table), 0.86f), 0);
-  EXPECT_EQ(BonusRowAt(MatchBonusTable(table), 0.87f), 2);
+  NormaliseForMatch(table);
+  EXPECT_THAT(percents(table), ElementsAre(86, 0, 14));
+  EXPECT_EQ(BonusRowAt(table, 0.86f), 0);
+  EXPECT_EQ(BonusRowAt(table, 0.87f), 2);
+  NormaliseForMatch(table);
+  EXPECT_THAT(percents(table), ElementsAre(86, 0, 14));
   EXPECT_EQ(BonusRowAt(tableOf({60, 30}), 0.95f), 0);
-  EXPECT_EQ(BonusRowAt(MatchBonusTable(tableOf({0, 100})), 0.5f), 0);
+  auto onlySecond = tableOf({0, 100});
+  NormaliseForMatch(onlySecond);
+  EXPECT_THAT(percents(onlySecond), ElementsAre(0, 0));
+  EXPECT_EQ(BonusRowAt(onlySecond, 0.5f), 0);
 }
 
 TEST_F(Blocks, ABonusBlockLeavesOneBonusAndARowOutsideTheTableNone) {
@@ -181,6 +193,54 @@ TEST_F(Blocks, ABonusBlockLeavesOneBonusAndARowOutsideTheTableNone) {
   EXPECT_EQ(log.Count("row 99"), 1);
   EXPECT_EQ(log.Count("not normalized"), 0);
 }
+
+class BonusDraws : public LevelTest, public testing::WithParamInterface<PlayMode> {};
+
+// Single play drops the first draw's row, matches the second's, from the table rewritten for them.
+TEST_P(BonusDraws, ABonusBlockDrawsForSinglePlayAndThenForMatchesEveryTime) {
+  const Rows rows{"#######", "#P.4.4#", "#######"};
+  FakeMatch* match = nullptr;
+  if (GetParam() == PlayMode::Single) {
+    Play(rows);
+  } else {
+    match = &PlayMatch(rows, GetParam(), 1);
+  }
+  box_destroy& block = *At<box_destroy>({1, 3});
+  block.bonus.clear();
+  for (const auto& [name, percent] : {std::pair{"bomb", 60}, {"coins", 30}, {"fire", 10}}) {
+    block.bonus.push_back(
+        {name, percent, {name, [](GameObject& object) { object.SetTag(Tags::BONUS); }}});
+  }
+  const std::vector<BonusData> table = block.bonus;
+  RandomGenerator next = Random::Generator();
+  const int single = BonusRowAt(table, next.Value());
+  std::vector<BonusData> matchTable = table;
+  NormaliseForMatch(matchTable);
+  const int inMatch = BonusRowAt(matchTable, next.Value());
+
+  PutBomb({1, 2}, 1);
+  Wait(0.1f);
+  EXPECT_EQ(Random::Generator().Next(), next.Next()) << "two draws and no more";
+  if (GetParam() == PlayMode::WithPlayers) {
+    EXPECT_THAT(match->bonusSpawns, ElementsAre(std::pair{Cell{1, 3}, inMatch}));
+    EXPECT_EQ(block.bonus[1].Probability, 0);  // Rewritten where it stands, hidden.
+  } else {
+    const Ref<GameObject> bonus = FindWithTag(Tags::BONUS);
+    ASSERT_TRUE(bonus);
+    EXPECT_EQ(bonus->Name(), table[GetParam() == PlayMode::Single ? single : inMatch].Name);
+  }
+  EXPECT_EQ(log.Count("not normalized"), 0);
+
+  // A table short of a whole is told of by the single-play draw, whatever the mode.
+  At<box_destroy>({1, 5})->bonus.resize(2);
+  PutBomb({1, 4}, 1);
+  Wait(0.1f);
+  EXPECT_EQ(log.Count("not normalized"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, BonusDraws,
+                         testing::Values(PlayMode::Single, PlayMode::WithBots,
+                                         PlayMode::WithPlayers));
 
 TEST_F(Blocks, AFewPlainOnesFarFromTheStartAreTntInTheLevelsStyle) {
   Rows rows(20, std::string(20, '3'));

@@ -35,14 +35,13 @@ int BonusRowAt(const std::vector<BonusData>& table, float draw) {
   return 0;
 }
 
-std::vector<BonusData> MatchBonusTable(std::vector<BonusData> table) {
+void NormaliseForMatch(std::vector<BonusData>& table) {
   if (table.size() > kSinglePlayRow) table[kSinglePlayRow].Probability = 0;
   const auto sum = static_cast<float>(TotalProbability(table));
-  if (sum <= 0) return table;
+  if (sum <= 0) return;
   for (BonusData& row : table) {
     row.Probability = RoundToInt(static_cast<float>(row.Probability) / sum * kWholeTable);
   }
-  return table;
 }
 
 Ref<box_destroy> box_destroy::FindBonusBlock(NavigationCell cell) {
@@ -68,9 +67,12 @@ void box_destroy::ChangeToTNT(float disThreshold) {
 
 void box_destroy::OnDestructed(int dmgSourceID) {
   if (!bonus_block) return;
+  // Both draws every time, so that the random numbers run alike in single play and in matches.
+  const int single = GetID();
+  const int row = GetIDMultiplayer();
   const PlayMode mode = CurrentPlayMode();
-  const int row = mode == PlayMode::Single ? GetID() : GetIDMultiplayer();
-  if (mode != PlayMode::WithPlayers) return SpawnBonus(row);
+  if (mode == PlayMode::Single) return SpawnBonus(single);
+  if (mode == PlayMode::WithBots) return SpawnBonus(row);
 
   MatchLink& match = Use<MatchLink>();
   if (dmgSourceID == match.LocalId()) {
@@ -99,8 +101,10 @@ int box_destroy::GetID() const {
   return BonusRowAt(bonus, Random::Value());
 }
 
-int box_destroy::GetIDMultiplayer() const {
-  return BonusRowAt(MatchBonusTable(bonus), Random::Value());
+int box_destroy::GetIDMultiplayer() {
+  const float draw = Random::Value();
+  NormaliseForMatch(bonus);
+  return BonusRowAt(bonus, draw);
 }
 
 void box_destroy::Hide() {

@@ -18,8 +18,9 @@ struct BonusData {
 
 // The row that a draw from 0 to 1 falls on; row 0 if it falls on none.
 int BonusRowAt(const std::vector<BonusData>& table, float draw);
-// The table as a match uses it: the second row never drops, and the others keep their proportions.
-std::vector<BonusData> MatchBonusTable(std::vector<BonusData> table);
+// Rewrites the table as a match uses it: the second row never drops, and the others keep their
+// proportions.
+void NormaliseForMatch(std::vector<BonusData>& table);
 
 // A block that burns. It may hide a bonus, or turn out to be TNT when the level starts.
 class box_destroy final : public Component {
@@ -30,8 +31,9 @@ class box_destroy final : public Component {
   void ChangeToTNT(float disThreshold);
   // Replaces the block with the bonus of that row, once.
   void SpawnBonus(int id);
+  // The single-play draw, and the match draw, which rewrites the block's table for matches first.
   int GetID() const;
-  int GetIDMultiplayer() const;
+  int GetIDMultiplayer();
   // Takes it out of sight and out of the way while the server is asked for its bonus.
   void Hide();
 
