@@ -173,6 +173,27 @@ TEST_F(MatchManager, TheServersClockEndsInTheRainOfTheCellsItChooses) {
   EXPECT_EQ(FindAllOfType<ApocalypseBombExplosion>().size(), 2);
 }
 
+// The server tells the end of its clock once, whether the scene is still loading or counting.
+TEST_F(MatchManager, AClockThatRanOutBeforeTheCountdownEndedEndsItsClockAfterIt) {
+  for (const bool beforeTheScene : {true, false}) {
+    SCOPED_TRACE(beforeTheScene ? "before the scene" : "during the countdown");
+    server.sent.clear();
+    if (beforeTheScene) server.Queue(MessageType::GameTimer, MsgGameTimer{0});
+    StartOnlineMatch(kArena, 1, 2);
+    if (!beforeTheScene) {
+      Wait(1);
+      server.Queue(MessageType::GameTimer, MsgGameTimer{0});
+    }
+    Wait(kCountdown - 1.2f);
+    EXPECT_EQ(Match().GameTimer->Value(), "");
+    EXPECT_THAT(server.Sent(MessageType::ApocalypceBombs), IsEmpty());
+    PassCountdown();
+    EXPECT_EQ(Match().GameTimer->Value(), "00:00");
+    EXPECT_EQ(server.Sent(MessageType::ApocalypceBombs).size(), 1);
+    PrepareNetGame::LeaveMatch();
+  }
+}
+
 TEST_F(MatchManager, AnyNamedWinnerIsThisDevicesVictory) {
   StartOnlineMatch(kArena, 1, 2);
   PassCountdown();

@@ -49,10 +49,10 @@ void StandInMatch::Leave(int player) {
 
 void StandInMatch::Update(double now) {
   if (!HasStarted() || _finished) return;
-  // Zero is told again and again, since a client ignores the clock during its own countdown.
-  if (now >= *_startedAt + _settings.countdownSeconds + _secondsTold) {
-    const int left = std::max(_settings.matchSeconds - _secondsTold++, 0);
-    Broadcast({MessageType::GameTimer, MsgGameTimer{left}});
+  // Each second once, down to zero.
+  if (_secondsTold <= _settings.matchSeconds &&
+      now >= *_startedAt + _settings.countdownSeconds + _secondsTold) {
+    Broadcast({MessageType::GameTimer, MsgGameTimer{_settings.matchSeconds - _secondsTold++}});
   }
   if (_freeCells.Count() > 0 && now >= _nextDropAt) {
     _nextDropAt = now + _settings.rainInterval;

@@ -31,6 +31,7 @@ void MultiplayerGameController::Update() {
     _deathSeen = true;
     StartRoutine(Defeat());
   }
+  if (Started() && _ranOutEarly && !_timerFinish) RunOut();
   if (Started() && !_timerFinish && !_timerStarted && GameWithBots) StartRoutine(BotsClock());
 }
 
@@ -77,7 +78,12 @@ Routine MultiplayerGameController::BotsClock() {
 
 void MultiplayerGameController::SetGameTimer(int time) {
   Log::Debug("!!!MultipleerGameController.SetGameTimer");
-  if (!Started() || _timerFinish || _timerStarted) return;
+  if (_timerFinish || _timerStarted) return;
+  if (!Started()) {
+    // The server says 0 once, and the countdown may still be running: the end waits for it.
+    if (time <= 0) _ranOutEarly = true;
+    return;
+  }
   if (time <= 0) return RunOut();
   Log::Debug("!!!MultipleerGameController, time > 0");
   if (_gameOver || !GameTimer) return;

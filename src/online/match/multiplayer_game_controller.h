@@ -26,7 +26,7 @@ class MultiplayerGameController final : public Component {
   // The bots of the current bots match; it is won once none of them exists.
   static inline PerBoot<std::vector<Ref<GameObject>>> Bots;
 
-  // The time left, as the game server tells it.
+  // The time left, as the game server tells it. A 0 during the countdown ends the clock after it.
   void SetGameTimer(int time);
   // The victory page, a moment later.
   void ShowWin();
@@ -64,6 +64,7 @@ class MultiplayerGameController final : public Component {
   bool _timerStarted = false;
   bool _gameOver = false;
   bool _deathSeen = false;
+  bool _ranOutEarly = false;  // The server's clock reached 0 during the countdown.
 };
 
 }  // namespace ember

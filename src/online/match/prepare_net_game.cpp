@@ -60,6 +60,10 @@ void PrepareNetGame::Update() {
   if (DataVisualizer::Instance) {
     DataVisualizer::Instance->ShowValue("Ping", fmt::format("{}", MyClient::RTT()));
   }
+  if (_clockRanOut && MultiplayerGameController::Instance) {
+    _clockRanOut = false;
+    MultiplayerGameController::Instance->SetGameTimer(0);
+  }
   TakeMessages();
   ProcessStates();
 }
@@ -116,6 +120,7 @@ void PrepareNetGame::ResetMultiplayerStuff() {
     Instance->PlInfo.clear();
     Instance->NGameState = NetGameState::WaitingPlayers;
     Instance->_send = false;
+    Instance->_clockRanOut = false;
   }
   MultiplayerGameController::GameWithBots = false;
   MultiplayerGameController::Bots->clear();
@@ -223,6 +228,9 @@ void PrepareNetGame::ProcessMessages(const Message& msg) {
         MultiplayerGameController::Instance->Guarded([&] {
           MultiplayerGameController::Instance->SetGameTimer(msg.Msg.As<MsgGameTimer>().T);
         });
+      } else if (msg.Msg.As<MsgGameTimer>().T <= 0) {
+        // Told once, before the match scene is there to hear it.
+        _clockRanOut = true;
       }
       Log::Debug("!!!msgGameTimer после  MultiplayerGameController.Instance.SetGameTimer");
       return;

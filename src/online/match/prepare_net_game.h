@@ -74,6 +74,7 @@ class PrepareNetGame final : public Component {
   void ProcessIamWinner();
 
   bool _send = false;
+  bool _clockRanOut = false;  // The server's clock reached 0 before the match scene began.
   std::optional<MsgPlayerInfo> _myPlInfo;
   int _msgCounter = 0;
 };
