@@ -42,7 +42,7 @@ void AdsViewed(const std::string& action, const std::string& result) {
   Event("Ads", {{"viewed", result}});
 }
 
-void MatchEvent(const std::string& type, const std::string& logName, int mountID, int league,
+void MatchEvent(const std::string& type, std::string_view trace, int mountID, int league,
                 std::optional<int> matchType = std::nullopt) {
   std::string label = fmt::format("mountID={} league{}", mountID, league);
   Parameters parameters{{"type", type}, {"mountID", mountID}, {"league", league}};
@@ -53,7 +53,7 @@ void MatchEvent(const std::string& type, const std::string& logName, int mountID
   }
   DispatchGameHit(type, label);
   Event(kGameEvents, std::move(parameters));
-  Log("Send " + logName);
+  Log(trace);
 }
 
 void TutorialHit(std::string action, float seconds) {
@@ -147,27 +147,27 @@ void BuyCoins(int amount, bool success) {
 }
 
 void PlayerWin(int mountID, int league) {
-  MatchEvent("multiplayerWin", "multiplayerWin", mountID, league);
+  MatchEvent("multiplayerWin", "Send multiplayerWin", mountID, league);
 }
 
 void PlayerLoose(int mountID, int league) {
-  MatchEvent("multiplayerLoose", "multiplayerLoose", mountID, league);
+  MatchEvent("multiplayerLoose", "Send multiplayerLoose", mountID, league);
 }
 
 void PlayerStartGameWithBots(int mountID, int league) {
-  MatchEvent("startGameWithBots", "startGameWithBots", mountID, league);
+  MatchEvent("startGameWithBots", "Send startGameWithBots", mountID, league);
 }
 
 void PlayerFindGame(int mountID, int league, int matchType) {
-  MatchEvent("playerFoundMultiplayerGame", "FoundMultiplayerGame", mountID, league, matchType);
+  MatchEvent("playerFoundMultiplayerGame", "Send FoundMultiplayerGame", mountID, league, matchType);
 }
 
 void PlayerFindRatingGame(int mountID, int league, int matchType) {
-  MatchEvent("playerFindRatingGame", "playerFindRatingGame", mountID, league, matchType);
+  MatchEvent("playerFindRatingGame", "Send playerFindRatingGame", mountID, league, matchType);
 }
 
 void PlayerStartGameWithFriends(int mountID, int league, int matchType) {
-  MatchEvent("playerStartGameWithFriends", "startGameWithFriends", mountID, league, matchType);
+  MatchEvent("playerStartGameWithFriends", "Send startGameWithFriends", mountID, league, matchType);
 }
 
 void PlayerTryToCheat(const std::string& guid, const std::string& currencyType) {

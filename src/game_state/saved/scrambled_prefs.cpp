@@ -27,11 +27,14 @@ StoreSecret StoreSecret::FromConfig(std::string_view section) {
 namespace ScrambledPrefs {
 namespace {
 
-PerBoot<std::optional<StoreSecret>> givenSecret;
+// Until `Initialize`, the configuration's fallback stands in for the two texts.
+PerBoot<bool> hasSetPassword{false};
+PerBoot<std::string> strPassword;
+PerBoot<std::string> strSalt;
 
 StoreSecret Secret() {
-  const std::optional<StoreSecret>& given = *givenSecret;
-  return given ? *given : StoreSecret::FromConfig("fallbackStore");
+  return hasSetPassword ? StoreSecret{strPassword, strSalt}
+                        : StoreSecret::FromConfig("fallbackStore");
 }
 
 std::string Stored(std::string_view text) { return Encrypt(text, Secret().password); }
@@ -44,11 +47,13 @@ std::optional<std::string> FindStored(std::string_view key) {
 }  // namespace
 
 void Initialize(std::string newPassword, std::string newSalt) {
-  givenSecret->emplace(StoreSecret{std::move(newPassword), std::move(newSalt)});
+  strPassword = std::move(newPassword);
+  strSalt = std::move(newSalt);
+  hasSetPassword = true;
 }
 
 void CheckPasswordSet() {
-  if (!*givenSecret) Log::Warning("Set Your Own Password & Salt!!!");
+  if (!hasSetPassword) Log::Warning("Set Your Own Password & Salt!!!");
 }
 
 void SetString(std::string_view key, std::string_view value) {
