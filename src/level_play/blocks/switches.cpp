@@ -29,11 +29,11 @@ void buton::OnTriggerEnter(Collider& other) {
 }
 
 void lift_block::FixedUpdate() {
-  if (!_switch) {
-    if (const Ref<GameObject> found = FindWithTag(button_pressed_name))
-      _switch = found->Get<buton>();
+  if (!buton_press_script) {
+    buton_press = FindWithTag(button_pressed_name);
+    if (buton_press) buton_press_script = buton_press->Get<buton>();
   }
-  if (_switch && _switch->buton_pressed) Lower();
+  if (buton_press_script && buton_press_script->buton_pressed) Lower();
 }
 
 void lift_block::Lower() {

@@ -49,7 +49,8 @@ class lift_block final : public TieredSprites {
   void FixedUpdate() override;
   void Lower();
 
-  Ref<buton> _switch;
+  Ref<GameObject> buton_press;    // Its switch's object, found by the tag.
+  Ref<buton> buton_press_script;  // That switch.
 };
 
 }  // namespace ember

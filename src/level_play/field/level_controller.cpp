@@ -67,7 +67,7 @@ void levelController::Start() {
 }
 
 void levelController::Build() {
-  _levelObjects = LoadStyle();
+  levelObjects = LoadStyle();
   const LevelMap& map = LoadLevel();
   if (const Ref<LevelReward> reward = LevelReward::Current()) reward->BeginAttempt();
 
@@ -91,8 +91,8 @@ void levelController::MakeField(const LevelMap& map) {
 }
 
 void levelController::MakeCell(const CellKey& key, const Vec3& position) {
-  const auto entry = _levelObjects.find(key);
-  if (entry == _levelObjects.end() || !entry->second) return;
+  const auto entry = levelObjects.find(key);
+  if (entry == levelObjects.end() || !entry->second) return;
   const Template& source = entry->second;
 
   if (source.Peek<InstantiatePlayers>()) {
@@ -112,7 +112,7 @@ void levelController::MakePlayerSpawn(const Template& source, const Vec3& positi
 }
 
 void levelController::PlaceFloor(const Vec3& position) {
-  const Template& tile = _levelObjects.find(ExtUtils::PickRandom(kFloorKeys))->second;
+  const Template& tile = levelObjects.find(ExtUtils::PickRandom(kFloorKeys))->second;
   _createdObjs.emplace_back(Instantiate(tile, position));
 }
 

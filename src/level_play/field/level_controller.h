@@ -37,7 +37,7 @@ class levelController final : public Component {
   static inline PerBoot<int> _rows;
   static inline PerBoot<int> _columns;
 
-  LevelDictionary::Table _levelObjects;
+  LevelDictionary::Table levelObjects;
   std::vector<Ref<GameObject>> _createdObjs;
   int _playerSpawns = 0;
 };

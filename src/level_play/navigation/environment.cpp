@@ -40,13 +40,13 @@ void Environment2D::Layer::Clear() {
 }
 
 Environment2D::Environment2D(int rows, int columns) : _merged(rows, columns) {
-  _environments->push_back(this);
+  Environments->push_back(this);
 }
 
-Environment2D::~Environment2D() { std::erase(*_environments, this); }
+Environment2D::~Environment2D() { std::erase(*Environments, this); }
 
 void Environment2D::AddObstacle(NavObject& obstacle) {
-  for (Environment2D* environment : *_environments) {
+  for (Environment2D* environment : *Environments) {
     if (Layer* layer = (*environment)[obstacle.LayerName])
       layer->TrackingObjects.emplace_back(obstacle);
   }

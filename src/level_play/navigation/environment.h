@@ -74,7 +74,7 @@ class Environment2D {
  private:
   void Merge();
 
-  static inline PerBoot<std::vector<Environment2D*>> _environments;
+  static inline PerBoot<std::vector<Environment2D*>> Environments;
 
   std::deque<std::pair<std::string, Layer>> _layers;
   Grid _merged;

@@ -33,21 +33,21 @@ void CharacterPreset::Dress(const Template& source, bool asBot) {
 
 void anim_down::Start() {
   _animator = Object().GetInParents<Animator>();
-  _movement = Object().GetInParents<CharacterMovementControl>();
-  _character = Object().GetInParents<CharacterControl>();
+  CharMovementCtrl = Object().GetInParents<CharacterMovementControl>();
+  CharControl = Object().GetInParents<CharacterControl>();
 }
 
 void anim_down::Update() {
   // The way back from the dead leads through standing.
-  const bool wasDead = _animator->GetInteger("State") == static_cast<int>(CharState::Dead);
-  const CharState state = wasDead && !_character->IsDead() ? CharState::Idle : WantedState();
+  const CharState state = dead_anim && !CharControl->IsDead() ? CharState::Idle : WantedState();
+  dead_anim = state == CharState::Dead;
   _animator->SetInteger("State", static_cast<int>(state));
 }
 
 anim_down::CharState anim_down::WantedState() const {
-  if (_character->IsDead()) return CharState::Dead;
-  const float push = std::max(std::abs(_movement->H), std::abs(_movement->V));
-  return push > _movement->Sensivity ? CharState::Run : CharState::Idle;
+  if (CharControl->IsDead()) return CharState::Dead;
+  const float push = std::max(std::abs(CharMovementCtrl->H), std::abs(CharMovementCtrl->V));
+  return push > CharMovementCtrl->Sensivity ? CharState::Run : CharState::Idle;
 }
 
 }  // namespace ember

@@ -60,8 +60,9 @@ class anim_down final : public LookDriver {
   CharState WantedState() const;
 
   Ref<Animator> _animator;
-  Ref<CharacterMovementControl> _movement;
-  Ref<CharacterControl> _character;
+  Ref<CharacterMovementControl> CharMovementCtrl;
+  Ref<CharacterControl> CharControl;
+  bool dead_anim = false;  // The death is showing.
 };
 
 }  // namespace ember

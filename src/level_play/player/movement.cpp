@@ -46,7 +46,7 @@ float RidingSpeed(int speedPoints) {
 void CharacterMovementControl::OnCreate() {
   _charControl = Get<CharacterControl>();
   _body = Get<Collider>();
-  _steps = Get<WalkSound>();
+  StepAudioSource = Get<WalkSound>();
   TargetPos = CellOf(Position());
   _lastReport.position = _prevPos = Position();
   Freeze = true;
@@ -86,12 +86,12 @@ void CharacterMovementControl::FixedUpdate() {
   _body->SetEnabled(!_charControl->IsDead());
   if (_charControl->IsDead()) {
     _charControl->Rotation->LookDown();
-    _steps->Stop();
+    StepAudioSource->Stop();
   } else if (!IsLocalClient()) {
     StepReplay();
   } else if (Freeze) {
     SetJoystickMove(ViewDirection::None);
-    _steps->Stop();
+    StepAudioSource->Stop();
   } else {
     StepLocal();
   }
@@ -105,7 +105,7 @@ void CharacterMovementControl::StepLocal() {
   if (IsBombAhead()) {
     // Or a push against a wall at the side would carry on to the bomb's cell.
     TargetPos = CellOf(Position());
-    _steps->Stop();
+    StepAudioSource->Stop();
   } else {
     Walk();
   }
@@ -169,14 +169,14 @@ bool CharacterMovementControl::IsInputHeld() const {
 }
 
 void CharacterMovementControl::Walk() {
-  if (!IsInputHeld()) return _steps->Stop();
+  if (!IsInputHeld()) return StepAudioSource->Stop();
   if (!_path.empty() && glm::distance(Position(), TargetPos) < kWaypointReach) {
     TargetPos = _path.front();
     _path.pop_front();
   }
   const float speed = _slowDown.Apply(RidingSpeed(_charControl->CurrentMountSpeed()));
   SetPosition(MoveTowards(Position(), TargetPos, speed * Time::kStep));
-  _steps->Walk();
+  StepAudioSource->Walk();
 }
 
 void CharacterMovementControl::StepReplay() {
