@@ -97,10 +97,10 @@ void BuildShooter(GameObject& object, const EnemyBreed& breed) {
   look.Add<anim_shoting_enemy>();
   AddThreeViews(object, look);
   shooter.sight = AddSight(object);
-  for (size_t i = 0; i < kDirections.size(); ++i) {
-    shooter.firePoints[i] = object.AddChild("fire point");
-    shooter.firePoints[i]->SetLocalPosition(ExtUtils::DirToVector(kDirections[i]) *
-                                            kMuzzleDistance);
+  for (const ViewDirection direction : kDirections) {
+    Ref<GameObject>& point = shooter.FirePoint(direction);
+    point = object.AddChild("fire point");
+    point->SetLocalPosition(ExtUtils::DirToVector(direction) * kMuzzleDistance);
   }
   shooter.bullet = Bullet(breed.Float("bulletSpeed"));
   shooter.AnimAttackLength = look.Get<Animator>()->ClipLength("attack");

@@ -93,9 +93,10 @@ void SetUpMover(EnemyMovementControl& mover, const EnemyBreed& breed, Vec2 cells
 
 Sight AddSight(GameObject& object) {
   Sight sight;
-  for (size_t i = 0; i < kDirections.size(); ++i) {
-    sight.rays[i] = object.Add<RayCastObstacleDetector>();
-    sight.rays[i]->Direction = kDirections[i];
+  for (const ViewDirection direction : kDirections) {
+    Ref<RayCastObstacleDetector>& ray = sight.Ray(direction);
+    ray = object.Add<RayCastObstacleDetector>();
+    ray->Direction = direction;
   }
   return sight;
 }

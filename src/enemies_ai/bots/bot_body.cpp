@@ -69,9 +69,15 @@ void BotAnim::SetDead() {
   Destroy(Object().GetInParents<BotControl>()->Object(), kDyingTime);
 }
 
+void BotAnim::Start() {
+  BotMovementCtrl = Object().GetInParents<BotMovementControl>();
+  BotControlComp = Object().GetInParents<BotControl>();
+}
+
 void BotAnim::Update() {
-  if (_bot->IsDead()) return;
-  const bool runs = _bot->CurrAction != BotControl::Actions::Idle && _bot->BotMovement->CanMove();
+  if (BotControlComp->IsDead()) return;
+  const bool runs =
+      BotControlComp->CurrAction != BotControl::Actions::Idle && BotMovementCtrl->CanMove();
   SetState(runs ? BotState::Run : BotState::Idle);
 }
 

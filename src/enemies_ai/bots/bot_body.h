@@ -49,10 +49,11 @@ class BotAnim final : public LookDriver {
   void SetDead();
 
  private:
-  void Start() override { _bot = Object().GetInParents<BotControl>(); }
+  void Start() override;
   void Update() override;
 
-  Ref<BotControl> _bot;
+  Ref<BotMovementControl> BotMovementCtrl;
+  Ref<BotControl> BotControlComp;
 };
 
 }  // namespace ember

@@ -43,13 +43,14 @@ void MovementController::Start() {
 }
 
 void MovementController::FixedUpdate() {
-  const bool arrived = Distance2D(_endPoint, Position()) < endPointMinDistance;
-  if (arrived) {
+  allowMove = IsEscorted();
+  debugLastDistance = Distance2D(_endPoint, Position());
+  if (debugLastDistance < endPointMinDistance) {
     SetIsMoving(false);
     if (std::exchange(_underWay, false)) FinishReached.Raise();
     return;
   }
-  SetIsMoving(IsEscorted() && !_obstacleDetectorManager->GetObstacle(_direction));
+  SetIsMoving(allowMove && !_obstacleDetectorManager->GetObstacle(_direction));
   if (!_isMoving) return;
   const Vec2 next = MoveTowards(Vec2{Position()}, Vec2{_endPoint}, velocity * Time::Delta());
   SetPosition({next, ExtUtils::GetObjectZ(next.y)});

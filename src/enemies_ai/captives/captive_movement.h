@@ -30,6 +30,10 @@ class MovementController final : public Component {
   float velocity = 1;
   // A move is over this far short of its end. It must be above 0.
   float endPointMinDistance = 0;
+  // As of the last physics step: whether the player was near enough to follow, and how far it was
+  // to the end point.
+  bool allowMove = true;
+  float debugLastDistance = 0;
 
   // Raised when it sets off, and also when it halts.
   Signal<> MovementStarted;

@@ -24,14 +24,15 @@ class EnemyAnimation : public Component {
  protected:
   void OnCreate() override {
     _animator = Get<Animator>();
-    const Ref<BaseEnemy> enemy = Object().template GetInParents<BaseEnemy>();
-    enemy->Died.Subscribe(*this, [this, enemy]() {
+    enemy_script = Object().template GetInParents<BaseEnemy>();
+    enemy_script->Died.Subscribe(*this, [this]() {
       SetState(kDead);
-      Destroy(enemy->Object(), interval);
+      Destroy(enemy_script->Object(), interval);
     });
   }
 
   Ref<Animator> _animator;
+  Ref<BaseEnemy> enemy_script;  // The enemy it shows.
 };
 
 // Puts "State" back to 0 when its animation state is left.

@@ -13,6 +13,20 @@ constexpr std::string_view kIdleAction = "IdleAction";
 // How far through the death the effect is set off.
 constexpr float kDeathEffectShare = 0.9f;
 
+template <class Shooter>
+auto& FirePointOf(Shooter& shooter, ViewDirection direction) {
+  switch (direction) {
+    case ViewDirection::Down:
+      return shooter.fire_point_down;
+    case ViewDirection::Right:
+      return shooter.fire_point_right;
+    case ViewDirection::Left:
+      return shooter.fire_point_left;
+    default:
+      return shooter.fire_point_up;
+  }
+}
+
 }  // namespace
 
 void shooting_enemy::FindTargets() { Targets = VictimCandidates(FindWithTag(Tags::CHARACTER)); }
@@ -30,7 +44,11 @@ ViewDirection shooting_enemy::GetTargetDirecton() const {
 
 Vec3 shooting_enemy::GetShootingPoint(ViewDirection direction) const {
   if (direction == ViewDirection::None) return Vec3{0};
-  return firePoints.at(static_cast<size_t>(direction))->Position();
+  return FirePointOf(*this, direction)->Position();
+}
+
+Ref<GameObject>& shooting_enemy::FirePoint(ViewDirection direction) {
+  return FirePointOf(*this, direction);
 }
 
 Vec2 shooting_enemy::GetBulletDirection(ViewDirection direction) {
@@ -64,18 +82,18 @@ void shooting_enemy::OnDied() {
 Routine shooting_enemy::Shoot() {
   const ViewDirection aim = GetTargetDirecton();
   SetDirection(aim);
-  Anim->SetState(ShooterState::enemy_atack);
+  Anim->SetAttack();
   co_await Seconds{AnimAttackLength};
   Instantiate(bullet, GetShootingPoint(aim)).Get<bulet>()->dir = GetBulletDirection(aim);
   co_await Seconds{AttackInterval};
-  Anim->SetState(ShooterState::enemy_idle);
+  Anim->SetIdle();
 }
 
 Routine shooting_enemy::IdleAction() {
   while (true) {
     co_await Seconds{RotateInterval};
     SetDirection(static_cast<ViewDirection>(Random::Range(0, 4)));
-    Anim->SetState(ShooterState::enemy_idle);
+    Anim->SetIdle();
   }
 }
 

@@ -7,7 +7,12 @@ namespace ember {
 
 enum class ShooterState { enemy_idle, enemy_atack, enemy_dead };
 
-using anim_shoting_enemy = EnemyAnimation<ShooterState, ShooterState::enemy_dead>;
+// Shows the shooter's state.
+class anim_shoting_enemy final : public EnemyAnimation<ShooterState, ShooterState::enemy_dead> {
+ public:
+  void SetAttack() { SetState(ShooterState::enemy_atack); }
+  void SetIdle() { SetState(ShooterState::enemy_idle); }
+};
 
 // The shooter: it stands, looks along its row and column, and fires at whoever it sees there.
 class shooting_enemy final : public BaseEnemy {
@@ -16,12 +21,17 @@ class shooting_enemy final : public BaseEnemy {
   bool CanSeeTarget();
   ViewDirection GetTargetDirecton() const;
   Vec3 GetShootingPoint(ViewDirection direction) const;
+  // The slot of that direction's fire point.
+  Ref<GameObject>& FirePoint(ViewDirection direction);
   static Vec2 GetBulletDirection(ViewDirection direction);
   void SetDirection(ViewDirection direction);
 
   Sight sight;
-  // Where a bullet starts, by `ViewDirection`.
-  std::array<Ref<GameObject>, 4> firePoints;
+  // Where a bullet starts, for each direction.
+  Ref<GameObject> fire_point_up;
+  Ref<GameObject> fire_point_down;
+  Ref<GameObject> fire_point_right;
+  Ref<GameObject> fire_point_left;
   Template bullet;
   // The candidates of this frame, and the one in sight or -1.
   std::vector<Ref<GameObject>> Targets;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "level_play/field/probes.h"
 
 namespace ember {
@@ -10,15 +8,32 @@ namespace ember {
 struct Sight {
   // The direction in which `target` is the first thing seen; `None` if it is unseen or gone.
   ViewDirection DirectionOf(Ref<GameObject> target) const {
-    for (const auto& ray : rays) {
-      if (ray->Sees(target)) return ray->Direction;
+    for (const auto* ray : {&RayCastUp, &RayCastDown, &RayCastRight, &RayCastLeft}) {
+      if ((*ray)->Sees(target)) return (*ray)->Direction;
     }
     return ViewDirection::None;
   }
   bool Sees(Ref<GameObject> target) const { return DirectionOf(target) != ViewDirection::None; }
 
-  // Up, down, right and left, in the order in which they are tried.
-  std::array<Ref<RayCastObstacleDetector>, 4> rays;
+  // The ray that looks that way.
+  Ref<RayCastObstacleDetector>& Ray(ViewDirection direction) {
+    switch (direction) {
+      case ViewDirection::Down:
+        return RayCastDown;
+      case ViewDirection::Right:
+        return RayCastRight;
+      case ViewDirection::Left:
+        return RayCastLeft;
+      default:
+        return RayCastUp;
+    }
+  }
+
+  // Tried in this order.
+  Ref<RayCastObstacleDetector> RayCastUp;
+  Ref<RayCastObstacleDetector> RayCastDown;
+  Ref<RayCastObstacleDetector> RayCastRight;
+  Ref<RayCastObstacleDetector> RayCastLeft;
 };
 
 }  // namespace ember
