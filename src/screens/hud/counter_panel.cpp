@@ -94,9 +94,12 @@ Routine StatsAnimController::Watch() {
 
 Routine StatsAnimController::Pulse(Ref<GameObject> icon) {
   const float initScale = icon->LocalScale().x;
-  for (float time = 0; time < kPulseTime; time += Time::Delta()) {
-    const float share = std::min(time, kPulseTime - time) / kPulseTime;
-    icon->SetLocalScale(initScale * (1 + _maxScaleMult * share));
+  const float halfTime = kPulseTime / 2;
+  for (float time = kPulseTime; time >= 0; time -= Time::Delta()) {
+    // It grows for the first half, and shrinks back for the second.
+    const float grown = halfTime - std::abs(time - halfTime);
+    const float currScale = initScale * (1 + _maxScaleMult * grown / kPulseTime);
+    icon->SetLocalScale(currScale);
     co_await NextFrame{};
   }
   icon->SetLocalScale(initScale);
