@@ -104,11 +104,13 @@ Routine MyClient::UpdReliableState() {
   }
 }
 
-Bytes MyClient::InitConnection() const {
+Bytes MyClient::InitConnection() {
   if (!Endpoints.empty()) Log::Debug("Connecting to game server. IP = {}", Endpoints[0].Ip());
+  sequenceNumber = netcode::RandomNumber();
+  addressList = Endpoints;
   netcode::TokenOrder order = OnlineSettings::Current().token;
-  order.addresses = Endpoints;
-  order.sequence = netcode::RandomNumber();
+  order.addresses = addressList;
+  order.sequence = sequenceNumber;
   order.clientId = clientID;
   return netcode::MakeConnectToken(order);
 }

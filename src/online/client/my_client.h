@@ -66,7 +66,7 @@ class MyClient : public Component {
   void Update() override { CalcBandwidth(); }
   void CalcBandwidth();
   Routine UpdReliableState();
-  Bytes InitConnection() const;
+  Bytes InitConnection();
   void CloseConnection();
 
   // These may run on the worker; the last two under the lock.
@@ -76,6 +76,9 @@ class MyClient : public Component {
   void TransmitProc(ByteView packet);
 
   std::uint64_t clientID = 0;
+  // Of the latest connect token: a fresh nonce for each, and the endpoints it names.
+  std::uint64_t sequenceNumber = 0;
+  std::vector<NetAddress> addressList;
   float _t = 0;
   std::atomic<size_t> _incomingMsgs = 0;
   std::atomic<size_t> _sendMsgs = 0;
