@@ -1,4 +1,5 @@
 #include "game_state/grid/consts.h"
+#include "game_state/saved/scrambled_prefs.h"
 #include "game_state/startup/game_data_init.h"
 #include "game_state/startup/loading_screen.h"
 #include "platform/audio/audio_source.h"
@@ -35,6 +36,36 @@ TEST_F(StartupTest, ANewPlayerGetsTheDefaults) {
   EXPECT_FALSE(LevelSettings("2").Available());
   EXPECT_GT(Consts::Instance->BaseSpeedSingle, 0);
   EXPECT_EQ(log.Count("Set Your Own Password"), 0);
+}
+
+// As the store holds them, since every later version reads them so.
+TEST_F(StartupTest, TheFirstRunSavesItsDefaultsUnderTheirKeys) {
+  for (const auto& [key, value] : {std::pair{"init", "1"},
+                                   {"coins_debit", "200"},
+                                   {"coins", "200"},
+                                   {"LVL", "1"},
+                                   {"musicOn", "1"},
+                                   {"soundsOn", "1"}}) {
+    EXPECT_EQ(ScrambledPrefs::GetString(key), value) << key;
+  }
+  EXPECT_EQ(ScrambledPrefs::GetInt("coins_credit"), 0);
+  // The first choice gives the first mount: the catalogue owns none before it.
+  for (const Ref<MountCardContent>& mount : Catalogue().mounts) {
+    EXPECT_FALSE(ScrambledPrefs::HasKey(fmt::format("{}.mount.available", mount->info->mountId)));
+  }
+
+  // A mount listed for the first run is available from it on, and only the first run lists any.
+  const auto startWith = [](int mountId) {
+    Instantiate(Template("game data", [mountId](GameObject& object) {
+      object.Add<GameDataInit>().availableMounts = {Catalogue().FindMount(mountId)->info};
+    }));
+  };
+  startWith(12);
+  EXPECT_FALSE(ScrambledPrefs::HasKey("12.mount.available"));
+  GameData::SetInit(false);
+  startWith(9);
+  EXPECT_EQ(ScrambledPrefs::GetString("9.mount.available"), "1");
+  EXPECT_TRUE(GameData::Init());
 }
 
 TEST_F(StartupTest, TheFirstSceneGoesOnToPreload) {
