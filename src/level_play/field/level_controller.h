@@ -37,7 +37,7 @@ class levelController final : public Component {
   static inline PerBoot<int> _rows;
   static inline PerBoot<int> _columns;
 
-  LevelDictionary::Table levelObjects;
+  LevelDictionary::Table levelObjects;  // The style's templates, by cell key.
   std::vector<Ref<GameObject>> _createdObjs;
   int _playerSpawns = 0;
 };

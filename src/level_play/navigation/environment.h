@@ -74,6 +74,7 @@ class Environment2D {
  private:
   void Merge();
 
+  // Every grid there is, in the order made.
   static inline PerBoot<std::vector<Environment2D*>> Environments;
 
   std::deque<std::pair<std::string, Layer>> _layers;

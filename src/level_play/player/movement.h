@@ -76,7 +76,7 @@ class CharacterMovementControl final : public Component, public ISlowable {
 
   Ref<CharacterControl> _charControl;
   Ref<Collider> _body;
-  Ref<WalkSound> StepAudioSource;
+  Ref<WalkSound> StepAudioSource;  // The looping steps.
   SlowDown _slowDown;
   Report _lastReport;
   Vec3 _prevPos{0};
