@@ -8,8 +8,8 @@ namespace ember {
 struct Sight {
   // The direction in which `target` is the first thing seen; `None` if it is unseen or gone.
   ViewDirection DirectionOf(Ref<GameObject> target) const {
-    for (const auto* ray : {&RayCastUp, &RayCastDown, &RayCastRight, &RayCastLeft}) {
-      if ((*ray)->Sees(target)) return (*ray)->Direction;
+    for (const auto& ray : {RayCastUp, RayCastDown, RayCastRight, RayCastLeft}) {
+      if (ray->Sees(target)) return ray->Direction;
     }
     return ViewDirection::None;
   }
