@@ -13,6 +13,11 @@ const Json& File(std::string_view name) {
   return files.emplace(name, ReadJsonAsset(fmt::format("tuning/{}.json", name))).first->second;
 }
 
+std::map<std::string, std::set<std::string, std::less<>>, std::less<>>& Reads() {
+  static std::map<std::string, std::set<std::string, std::less<>>, std::less<>> reads;
+  return reads;
+}
+
 }  // namespace
 
 Tuning::Tuning(std::string_view path) : _path(path) {
@@ -29,7 +34,19 @@ const Json& Tuning::Value(std::string_view key) const {
   if (found == _table->end()) {
     throw std::runtime_error(fmt::format("the tuning table {} has no {}", _path, key));
   }
+  Reads()[_path].emplace(key);
   return *found;
+}
+
+std::vector<std::string> Tuning::Keys() const {
+  std::vector<std::string> keys;
+  for (const auto& [key, _] : _table->items()) keys.push_back(key);
+  return keys;
+}
+
+std::set<std::string, std::less<>> Tuning::KeysRead(std::string_view path) {
+  const auto found = Reads().find(path);
+  return found == Reads().end() ? std::set<std::string, std::less<>>{} : found->second;
 }
 
 }  // namespace ember

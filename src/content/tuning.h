@@ -1,7 +1,9 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/storage/json.h"
 
@@ -17,6 +19,11 @@ class Tuning {
   int Int(std::string_view key) const;
   // For what is more than a number.
   const Json& Value(std::string_view key) const;
+
+  std::vector<std::string> Keys() const;
+  // The keys of the table at `path` that anything has read since the program started, so that a
+  // check can find a number that nothing reads.
+  static std::set<std::string, std::less<>> KeysRead(std::string_view path);
 
  private:
   std::string _path;

@@ -97,7 +97,7 @@ TEST_F(Escort, AMissingScriptIsReported) {
 TEST_F(Escort, AnEnemysTouchKillsACaptiveOnlyOnceItHasBeenFreeForASecond) {
   Cage({}, "up");
   const auto touch = [this] {
-    Destroy(Put(EnemyKind::Patroller, 1, 1), 0.1f);
+    Destroy(Put("patroller", 1, 1), 0.1f);
     Wait(0.5f);
     return captive->Get<Captive>()->IsDead();
   };

@@ -1,3 +1,4 @@
+#include "content/tuning.h"
 #include "enemies_ai/boss/golem.h"
 #include "enemies_ai/enemies/bullet.h"
 #include "enemies_ai/enemies/runner.h"
@@ -5,21 +6,74 @@
 #include "enemies_ai/enemies/tentacle_enemy.h"
 #include "enemies_ai/enemies/victims.h"
 #include "enemy_yard.h"
+#include "platform/animation/figure.h"
+#include "platform/storage/assets.h"
 
 namespace ember {
 namespace {
 
-using enum EnemyKind;
 using RunnerState = enemy_runner::RunnerState;
 
 const Vec3 kFarOff{50, 50, 0};
 
-TEST_F(EnemyYard, EveryKindInEveryStyleIsDrawnDiesOfItsHitsAndIsRemoved) {
-  std::vector<Ref<GameObject>> enemies;
-  for (const EnemyKind kind : {Flower, Eater, Chaser, Runner, Shooter, Ambusher, Lurker}) {
-    for (int tier = 1; tier <= 3; ++tier) {
-      enemies.emplace_back(Put(kind, 4 * tier, 4 * static_cast<int>(kind), tier));
+// The figure files that a kind needs, one for each style.
+std::string FigureOf(std::string_view kind, size_t style) {
+  return style == 0 ? fmt::format("enemies/{}", kind)
+                    : fmt::format("enemies/{}_{}", kind, kStyleNames[style]);
+}
+
+// Each kind of `kKinds`: what a new kind can lack, each failure naming the kind and the cause.
+TEST_F(EnemyYard, EveryKindHasItsFilesItsKeyAndItsNumbersInEveryStyle) {
+  for (const EnemyKind& kind : EnemyKinds()) {
+    SCOPED_TRACE(kind.name);
+    for (size_t style = 0; style < kStyleNames.size(); ++style) {
+      const std::string figure = FigureOf(kind.name, style);
+      if (!Assets::Exists(fmt::format("animation/{}.json", figure))) {
+        ADD_FAILURE() << "there is no assets/animation/" << figure << ".json";
+        continue;
+      }
+      try {
+        const Figure& file = Figure::Load(figure);
+        EXPECT_TRUE(file.animation &&
+                    std::ranges::count(file.animation->clips, "dead", &Clip::name) == 1)
+            << figure << " has no clip 'dead'";
+        Instantiate(EnemyTemplate(kind.name, static_cast<int>(style) + 1), kFarOff);
+      } catch (const std::exception& error) {
+        ADD_FAILURE() << "the " << kind.name << " of " << kStyleNames[style] << ": "
+                      << error.what();
+      }
     }
+    try {
+      Instantiate(EnemySpawnPoint(kind.name), kFarOff);
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << "the spawn point of the " << kind.name << ": " << error.what();
+    }
+    const std::string table = fmt::format("enemies/{}", kind.name);
+    const auto read = Tuning::KeysRead(table);
+    for (const std::string& key : Tuning(table).Keys()) {
+      EXPECT_TRUE(read.contains(key)) << "nothing of the " << kind.name << " reads its " << key;
+    }
+    for (const auto& style : Catalogue().levelDictionaries) {
+      const auto cells = style->ToDictionary();
+      const auto found = cells.find(std::string(kind.cellKey));
+      const std::string placed = found == cells.end() ? "nothing" : found->second.Build()->Name();
+      EXPECT_EQ(placed, fmt::format("{} spawn point", kind.name))
+          << "what the key '" << kind.cellKey << "' places in " << style->skinName;
+    }
+  }
+}
+
+TEST_F(EnemyYard, EveryKindWithHealthInEveryStyleIsDrawnDiesOfItsHitsAndIsRemoved) {
+  std::vector<Ref<GameObject>> enemies;
+  int spores = 0;
+  for (int column = 0; const EnemyKind& kind : EnemyKinds()) {
+    // The golem is told apart from them, and the patroller falls only to fire.
+    if (!EnemyTemplate(kind.name, 1).Peek<EnemyHealthController>()) continue;
+    for (int tier = 1; tier <= std::ssize(kStyleNames); ++tier) {
+      enemies.emplace_back(Put(kind.name, 4 * tier, column, tier));
+    }
+    column += 4;
+    if (kind.name == "shooter" || kind.name == "lurker") spores += std::ssize(kStyleNames);
   }
   Wait(0.2f);  // With no player to be found.
   for (const auto& enemy : enemies) {
@@ -30,17 +84,17 @@ TEST_F(EnemyYard, EveryKindInEveryStyleIsDrawnDiesOfItsHitsAndIsRemoved) {
   }
   Wait(0.5f);
   for (const auto& enemy : enemies)
-    EXPECT_EQ(enemy->Find("look")->Get<Animator>()->CurrentClip(), "dead");
+    EXPECT_EQ(enemy->Find("look")->Get<Animator>()->CurrentClip(), "dead") << enemy->Name();
   Wait(0.6f);
   EXPECT_FALSE(FindWithTag(Tags::ENEMY));
   // The spores of the shooters and lurkers outlive them.
-  EXPECT_EQ(std::ranges::count(Use<World>().Roots(), "enemies/spores", &GameObject::Name), 6);
+  EXPECT_EQ(std::ranges::count(Use<World>().Roots(), "enemies/spores", &GameObject::Name), spores);
   for (const Sprite& sprite : Sprite::AllNamed()) EXPECT_TRUE(sprite.Exists()) << sprite.Name();
 }
 
 TEST_F(EnemyYard, TheVictimIsThePlayerUnlessACaptiveIsStrictlyNearer) {
   Lay({"P"});
-  const auto& hunter = *Put(Flower, 0, 2).Get<BaseEnemy>();
+  const auto& hunter = *Put("flower", 0, 2).Get<BaseEnemy>();
   GameObject& captive = Thing(Tags::CAPTIVE, At(0, 4));
   EXPECT_EQ(EnemyTargetRule(hunter, player), player);
   EXPECT_EQ(EnemyTargetRule(hunter, nullptr).Get(), &captive);
@@ -50,7 +104,7 @@ TEST_F(EnemyYard, TheVictimIsThePlayerUnlessACaptiveIsStrictlyNearer) {
 
 TEST_F(EnemyYard, ABiteLandsAfterItsWindUpUnlessTheVictimOrTheBiterIsGone) {
   Lay({"###", "#P#", "###"});
-  GameObject& flower = Put(Flower, 1, 1);
+  GameObject& flower = Put("flower", 1, 1);
   Wait(0.45f);
   EXPECT_EQ(Hits(), 0);
   Wait(0.15f);
@@ -64,7 +118,7 @@ TEST_F(EnemyYard, ABiteLandsAfterItsWindUpUnlessTheVictimOrTheBiterIsGone) {
   Wait(0.5f);
   EXPECT_EQ(Hits(), 1);
 
-  Put(Eater, 1, 1);
+  Put("eater", 1, 1);
   Wait(0.2f);
   Destroy(player);
   Wait(1);
@@ -72,7 +126,7 @@ TEST_F(EnemyYard, ABiteLandsAfterItsWindUpUnlessTheVictimOrTheBiterIsGone) {
 
 TEST_F(EnemyYard, AChaserRunsDownItsRowAndStrikesTwiceASecond) {
   Lay({"##########", "#P.......#", "##########"});
-  Put(Chaser, 1, 7);
+  Put("chaser", 1, 7);
   ASSERT_TRUE(WaitUntil(3.8f, [&] { return Hits() == 1; }));
   Wait(0.45f);
   EXPECT_EQ(Hits(), 1);
@@ -82,7 +136,7 @@ TEST_F(EnemyYard, AChaserRunsDownItsRowAndStrikesTwiceASecond) {
 
 TEST_F(EnemyYard, ARunnerChargesWhereItLastSawThePlayerAndIsStunnedByTheWall) {
   Lay({"########", "#..P...#", "########"});
-  auto& runner = *Put(Runner, 1, 6).Get<enemy_runner>();
+  auto& runner = *Put("runner", 1, 6).Get<enemy_runner>();
   Wait(0.8f);
   EXPECT_EQ(runner.CurrState, RunnerState::PrepareForCharge);
   player->SetPosition(kFarOff);
@@ -97,7 +151,7 @@ TEST_F(EnemyYard, ARunnerChargesWhereItLastSawThePlayerAndIsStunnedByTheWall) {
 
 TEST_F(EnemyYard, AnIdleRunnerAlsoFumesFirstAndThenRamsThePlayer) {
   Lay({"########", "#......#", "########", "P"});
-  auto& runner = *Put(Runner, 1, 6).Get<enemy_runner>();
+  auto& runner = *Put("runner", 1, 6).Get<enemy_runner>();
   ASSERT_TRUE(WaitUntil(30, [&] { return runner.CurrState == RunnerState::Idle; }));
   const Vec3 stood = runner.Position();
   player->SetPosition(At(1, CellOf(runner.Object()).y > 3 ? 1 : 6));
@@ -109,7 +163,7 @@ TEST_F(EnemyYard, AnIdleRunnerAlsoFumesFirstAndThenRamsThePlayer) {
 
 TEST_F(EnemyYard, AShooterFiresAlongAClearLineAndItsBulletPassesBombs) {
   Lay({"########", "#P.b...#", "########"});
-  Put(Shooter, 1, 6);
+  Put("shooter", 1, 6);
   Thing(Tags::BOMB, At(1, 4));
   Wait(1.5f);
   EXPECT_FALSE(FindOfType<bulet>());
@@ -131,14 +185,14 @@ TEST_F(EnemyYard, AShooterFiresAlongAClearLineAndItsBulletPassesBombs) {
 
 TEST_F(EnemyYard, AShooterWithNobodyToSeeOnlyLooksAround) {
   Lay({"########", "#......#", "########"});
-  Put(Shooter, 1, 6);
+  Put("shooter", 1, 6);
   Wait(3);
   EXPECT_FALSE(FindOfType<bulet>());
 }
 
 TEST_F(EnemyYard, AnAmbusherHurtsOnlyBesideItAndLeavesTimeToLayABomb) {
   Lay({"P"});
-  GameObject& ambusher = Put(Ambusher, 1, 1);
+  GameObject& ambusher = Put("ambusher", 1, 1);
   Wait(0.3f);
   EXPECT_TRUE(ambusher.Find("reach")->ActiveSelf());
   Wait(0.6f);
@@ -151,7 +205,7 @@ TEST_F(EnemyYard, AnAmbusherHurtsOnlyBesideItAndLeavesTimeToLayABomb) {
 
 TEST_F(EnemyYard, ALurkerRaisesTentaclesOnFreeCellsAndEachStrikesOnceAfterAWarning) {
   Lay({"#b.", "P..", "..#"});
-  Put(Lurker, 1, 1);
+  Put("lurker", 1, 1);
   Wait(0.9f);
   EXPECT_FALSE(FindOfType<TentacleControl>());
   Wait(0.7f);
@@ -177,7 +231,7 @@ class Spawning : public EnemyYard {
 TEST_F(Spawning, APointWaitsForThePlayerAndKeepsOneEnemyOfTheStyle) {
   PlayIn("iceland");
   Lay({"P"});
-  auto& point = *Instantiate(EnemySpawnPoint(Lurker), At(0, 20)).Get<point_enemy>();
+  auto& point = *Instantiate(EnemySpawnPoint("lurker"), At(0, 20)).Get<point_enemy>();
   point.interval = 2;
   Wait(1.5f);
   EXPECT_FALSE(FindWithTag(Tags::ENEMY));
@@ -195,20 +249,20 @@ TEST_F(Spawning, APointWaitsForThePlayerAndKeepsOneEnemyOfTheStyle) {
   EXPECT_TRUE(FindWithTag(Tags::ENEMY));
 
   EXPECT_FALSE(point.SpawnsWideEnemy());
-  EXPECT_TRUE(EnemySpawnPoint(Golem).Peek<IEnemySpawnPoint>()->SpawnsWideEnemy());
+  EXPECT_TRUE(EnemySpawnPoint("golem").Peek<IEnemySpawnPoint>()->SpawnsWideEnemy());
 }
 
 TEST_F(Spawning, APointWithoutAnEnemyForTheStyleSaysSoOnce) {
   PlayIn("moon");
   Lay({"P"});
-  Instantiate(EnemySpawnPoint(Flower), At(0, 1));
+  Instantiate(EnemySpawnPoint("flower"), At(0, 1));
   Wait(2);
   EXPECT_FALSE(FindWithTag(Tags::ENEMY));
   EXPECT_EQ(log.Count("has no enemy"), 1);
 }
 
 TEST_F(EnemyYard, TheGolemLosesAPartWithEachOfFourHitsAndDiesOfTheFifth) {
-  const Ref<GameObject> golem = Put(Golem, 0, 0, 2);
+  const Ref<GameObject> golem = Put("golem", 0, 0, 2);
   const auto isBroken = [&](std::string_view limb) {
     const Sprite sprite =
         golem->Find(fmt::format("side/{}/stone", limb))->Get<SpriteRenderer>()->sprite;
@@ -233,7 +287,7 @@ TEST_F(EnemyYard, TheGolemLosesAPartWithEachOfFourHitsAndDiesOfTheFifth) {
 
 TEST_F(EnemyYard, TheGolemSmashesItsWayToThePlayerButSparesOneWhoStepsAway) {
   Lay({"#########", "#P..b...#", "#########"});
-  auto& golem = *Put(Golem, 1, 6).Get<biggolem>();
+  auto& golem = *Put("golem", 1, 6).Get<biggolem>();
   const auto swinging = [&] { return golem.golemAnimation->State() == GolemLook::Attacking; };
   ASSERT_TRUE(WaitUntil(20, [&] { return Hits() == 1; }));
   EXPECT_FALSE(FindWithTag(Tags::BLOCK_DESTRUCTABLE));

@@ -4,6 +4,7 @@
 #include "enemies_ai/enemies/enemy_movement.h"
 #include "game_state/tags.h"
 #include "level_play/player/player_health.h"
+#include "level_play/roles.h"
 #include "support/game_test.h"
 
 namespace ember {
@@ -45,10 +46,11 @@ class EnemyYard : public GameTest {
     return object;
   }
 
-  static GameObject& Put(EnemyKind kind, int row, int column, int tier = 1) {
+  // Where its spawn point would put it.
+  static GameObject& Put(std::string_view kind, int row, int column, int tier = 1) {
     const Vec3 at = At(row, column);
-    return Instantiate(EnemyTemplate(kind, tier),
-                       kind == EnemyKind::Golem ? ExtUtils::SnapToGridShifted(at) : at);
+    const bool wide = EnemySpawnPoint(kind).Peek<IEnemySpawnPoint>()->SpawnsWideEnemy();
+    return Instantiate(EnemyTemplate(kind, tier), wide ? ExtUtils::SnapToGridShifted(at) : at);
   }
 
   static void Hit(const GameObject& object) { object.Get<Damageable>()->Damage(1, -1); }

@@ -5,10 +5,8 @@
 namespace ember {
 namespace {
 
-using enum EnemyKind;
-
 TEST_F(EnemyYard, ALegFollowsOneAxisForTheLargerPartOfTheWay) {
-  auto& mover = *Put(Flower, 5, 5).Get<EnemyMovementControl>();
+  auto& mover = *Put("flower", 5, 5).Get<EnemyMovementControl>();
   const struct {
     Vec3 goal;
     ViewDirection direction;
@@ -26,7 +24,7 @@ TEST_F(EnemyYard, ALegFollowsOneAxisForTheLargerPartOfTheWay) {
 
 TEST_F(EnemyYard, AWalledInEnemyWaitsAndLeavesWhenAWayOpens) {
   Lay({"####", "#.b.#", "####"});
-  GameObject& flower = Put(Flower, 1, 1);
+  GameObject& flower = Put("flower", 1, 1);
   auto& mover = *flower.Get<EnemyMovementControl>();
   mover.MaxMotionLength = 0;
   Wait(2);
@@ -39,7 +37,7 @@ TEST_F(EnemyYard, AWalledInEnemyWaitsAndLeavesWhenAWayOpens) {
 
 TEST_F(EnemyYard, HazardsStopAnEnemysProbeButNotABotsNorOneThatExcludesThem) {
   for (int row = 0; const auto tag : {Tags::BOMB, Tags::FIRE, Tags::DANGER_BLOCK, Tags::ENEMY}) {
-    auto& mover = *Put(Flower, row += 4, 1).Get<EnemyMovementControl>();
+    auto& mover = *Put("flower", row += 4, 1).Get<EnemyMovementControl>();
     mover.Speed = 0;
     Thing(tag, At(row, 2));
     Thing(tag, At(row, 0));
@@ -91,8 +89,8 @@ TEST_P(LongWalk, NoWalkerEntersAWallTremblesOrStandsForGood) {
                   "###########"};
   Lay(plan);
   // Two of them begin on one spot.
-  Watch(plan, {Gait(Put(Flower, 3, 3, 3)), Gait(Put(Eater, 3, 3, 3)), Gait(Put(Chaser, 5, 5, 3)),
-               Gait(Put(Runner, 1, 9, 3))});
+  Watch(plan, {Gait(Put("flower", 3, 3, 3)), Gait(Put("eater", 3, 3, 3)),
+               Gait(Put("chaser", 5, 5, 3)), Gait(Put("runner", 1, 9, 3))});
 }
 
 TEST_P(LongWalk, NorDoesTheGolem) {
@@ -104,14 +102,14 @@ TEST_P(LongWalk, NorDoesTheGolem) {
                   "#.#....b...#",  //
                   "############"};
   Lay(plan);
-  Watch(plan, {Gait(Put(Golem, 3, 4, 3))});
+  Watch(plan, {Gait(Put("golem", 3, 4, 3))});
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, LongWalk, testing::Values(30, 60, 144));
 
 TEST_F(EnemyYard, APatrollerKeepsToTheOpenWaysUntilABombStopsItAndFireEndsIt) {
   Lay({"######", "#...b#", "#.####", "#.####", "######"});
-  const Ref<GameObject> patroller = Put(Patroller, 1, 1);
+  const Ref<GameObject> patroller = Put("patroller", 1, 1);
   std::set<std::pair<int, int>> visited;
   WaitUntil(12, [&] {
     visited.emplace(CellOf(*patroller).x, CellOf(*patroller).y);

@@ -36,7 +36,7 @@ class DrawnInRow final : public Component {
 
 // Returns the look.
 GameObject& AddWalker(GameObject& object, const EnemyBreed& breed) {
-  SetUpMover(object.Add<EnemyMovementControl>(), breed);
+  GiveRandomLegs(SetUpMover(object.Add<EnemyMovementControl>(), breed), breed);
   PlayOn(object.Get<WanderingEnemy>()->Struck, object, Sound("effects/enemy_bite"));
   GameObject& look = AddEnemyBasics(object, breed);
   AddThreeViews(object, look);
@@ -144,41 +144,52 @@ void BuildLurker(GameObject& object, const EnemyBreed& breed) {
 }
 
 struct Kind {
-  const char* name;
-  const char* cellKey;
+  EnemyKind id;
   void (*build)(GameObject&, const EnemyBreed&);
 };
 
-// By `EnemyKind`.
-constexpr std::array<Kind, 9> kKinds{{
-    {"flower", "f", BuildBiter<enemy_0>},
-    {"eater", "e", BuildBiter<enemy_eater>},
-    {"chaser", "h", BuildChaser},
-    {"patroller", "p", BuildPatroller},
-    {"runner", "r", BuildRunner},
-    {"shooter", "s", BuildShooter},
-    {"ambusher", "m", BuildAmbusher},
-    {"lurker", "l", BuildLurker},
-    {"golem", "G", BuildGolem},
-}};
+// A row here is all that the code needs to know of a kind; docs/architecture.md says what else.
+constexpr auto kKinds = std::to_array<Kind>({
+    {{"flower", "f"}, BuildBiter<enemy_0>},
+    {{"eater", "e"}, BuildBiter<enemy_eater>},
+    {{"chaser", "h"}, BuildChaser},
+    {{"patroller", "p"}, BuildPatroller},
+    {{"runner", "r"}, BuildRunner},
+    {{"shooter", "s"}, BuildShooter},
+    {{"ambusher", "m"}, BuildAmbusher},
+    {{"lurker", "l"}, BuildLurker},
+    {{"golem", "G"}, BuildGolem},
+});
 
-const Kind& Describe(EnemyKind kind) { return kKinds[static_cast<size_t>(kind)]; }
+const Kind& Describe(std::string_view name) {
+  const auto found = std::ranges::find(kKinds, name, [](const Kind& kind) { return kind.id.name; });
+  if (found == kKinds.end())
+    throw std::invalid_argument(fmt::format("no enemy kind is named {}", name));
+  return *found;
+}
 
 }  // namespace
 
-Template EnemyTemplate(EnemyKind kind, int tier) {
+std::vector<EnemyKind> EnemyKinds() {
+  std::vector<EnemyKind> kinds;
+  for (const Kind& kind : kKinds) kinds.push_back(kind.id);
+  return kinds;
+}
+
+Template EnemyTemplate(std::string_view kind, int tier) {
   const Kind& described = Describe(kind);
-  return {described.name, [&described, tier](GameObject& object) {
-            described.build(object, EnemyBreed(described.name, tier));
+  return {std::string(described.id.name), [&described, tier](GameObject& object) {
+            described.build(object, EnemyBreed(std::string(described.id.name), tier));
           }};
 }
 
-Template EnemySpawnPoint(EnemyKind kind) {
-  return {fmt::format("{} spawn point", Describe(kind).name), [kind](GameObject& object) {
-            const EnemyBreed breed(Describe(kind).name, 1);
+Template EnemySpawnPoint(std::string_view kind) {
+  const Kind& described = Describe(kind);
+  return {fmt::format("{} spawn point", described.id.name), [&described](GameObject& object) {
+            const EnemyBreed breed(std::string(described.id.name), 1);
             auto& point = object.Add<point_enemy>();
             for (int tier = 1; tier <= std::ssize(kStyleNames); ++tier) {
-              point.EnemiesTiers.push_back(EnemyTemplate(kind, tier));
+              point.EnemiesTiers.push_back(EnemyTemplate(described.id.name, tier));
             }
             point.RespawnEff = EffectTemplate("enemy_spawn", 0, Sound("effects/enemy_spawn"));
             point.distance = breed.Float("wakeDistance");
@@ -191,9 +202,9 @@ Template EnemySpawnPoint(EnemyKind kind) {
 std::vector<LevelDictionaryItem> EnemyCells() {
   std::vector<LevelDictionaryItem> cells{{"captive", "V", CagedCaptive()},
                                          {"reward zone", "Z", CaptiveRewardZone()}};
-  for (size_t i = 0; i < kKinds.size(); ++i) {
+  for (const Kind& kind : kKinds) {
     cells.push_back(
-        {kKinds[i].name, kKinds[i].cellKey, EnemySpawnPoint(static_cast<EnemyKind>(i))});
+        {std::string(kind.id.name), std::string(kind.id.cellKey), EnemySpawnPoint(kind.id.name)});
   }
   return cells;
 }

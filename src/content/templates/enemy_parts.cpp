@@ -61,10 +61,15 @@ GameObject& AddEnemyBasics(GameObject& object, const EnemyBreed& breed) {
 }
 
 void AddThreeViews(GameObject& object, const GameObject& look) {
+  const auto view = [&look](std::string_view name) {
+    Ref<GameObject> part = look.Find(name);
+    if (!part) throw std::runtime_error(fmt::format("the figure has no part '{}'", name));
+    return part;
+  };
   auto& facing = object.Add<MirroredRotationController>();
-  facing.front = look.Find("front");
-  facing.back = look.Find("back");
-  facing.right = look.Find("side");
+  facing.front = view("front");
+  facing.back = view("back");
+  facing.right = view("side");
 }
 
 GameObject& AddFeeler(GameObject& object, ViewDirection direction, float from, float to,
@@ -76,7 +81,7 @@ GameObject& AddFeeler(GameObject& object, ViewDirection direction, float from, f
   return feeler;
 }
 
-void SetUpMover(EnemyMovementControl& mover, const EnemyBreed& breed, Vec2 cells) {
+EnemyMovementControl& SetUpMover(EnemyMovementControl& mover, const EnemyBreed& breed, Vec2 cells) {
   const auto addProbe = [&](ViewDirection direction, float along, float across) -> auto& {
     const float edge = along * Consts::Step / 2;
     return AddFeeler(mover.Object(), direction, edge - kProbeInset, edge + kProbeOverreach,
@@ -88,6 +93,10 @@ void SetUpMover(EnemyMovementControl& mover, const EnemyBreed& breed, Vec2 cells
   mover.PointRight = addProbe(ViewDirection::Right, cells.x, cells.y);
   mover.PointLeft = addProbe(ViewDirection::Left, cells.x, cells.y);
   mover.Speed = breed.Float("speed");
+  return mover;
+}
+
+void GiveRandomLegs(EnemyMovementControl& mover, const EnemyBreed& breed) {
   mover.MaxMotionLength = breed.Int("longestLeg") + 1;
 }
 

@@ -36,15 +36,18 @@ GameObject& AddEnemyLook(GameObject& object, std::string_view figure);
 // The body, look, health and cries that the ordinary enemies share. Returns the look.
 GameObject& AddEnemyBasics(GameObject& object, const EnemyBreed& breed);
 
-// Lets the object face by the three views of `look`.
+// Lets the object face by the three views of `look`; a figure without one of them throws.
 void AddThreeViews(GameObject& object, const GameObject& look);
 
 // A child with a trigger that is `width` across and covers `from` to `to` along `direction`.
 GameObject& AddFeeler(GameObject& object, ViewDirection direction, float from, float to,
                       float width);
 
-// Gives a mover its numbers, and probes that fit the body of `AddEnemyBody`.
-void SetUpMover(EnemyMovementControl& mover, const EnemyBreed& breed, Vec2 cells = Vec2{1});
+// Gives a mover its speed, and probes that fit the body of `AddEnemyBody`. Returns the mover.
+EnemyMovementControl& SetUpMover(EnemyMovementControl& mover, const EnemyBreed& breed,
+                                 Vec2 cells = Vec2{1});
+// For a mover that walks random legs: how long they may be.
+void GiveRandomLegs(EnemyMovementControl& mover, const EnemyBreed& breed);
 
 Sight AddSight(GameObject& object);
 

@@ -69,7 +69,7 @@ void BuildGolem(GameObject& object, const EnemyBreed& breed) {
   auto& health = object.Add<BigEnemyHealthController>();
   object.Add<BigEnemyAttack>().CARangeUnder = kCloseRange;
   AddEnemyBody(object, kCells);
-  SetUpMover(object.Add<BigGolemMovementControl>(), breed, kCells);
+  GiveRandomLegs(SetUpMover(object.Add<BigGolemMovementControl>(), breed, kCells), breed);
   object.Add<AudioSource>(Sound("effects/golem_step"), true);
   object.Add<DisableAudioSourceOnPause>();
 
