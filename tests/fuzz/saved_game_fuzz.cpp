@@ -14,8 +14,8 @@ constexpr int kSceneFrames = BootedGame::kFps / 2;
 constexpr size_t kLevelsWithKeys = 3;
 constexpr std::array kScenes{Scenes::MENU, Scenes::LEVEL_SELECTION, Scenes::SHOP,
                              Scenes::MOUNT_SCREEN};
-constexpr std::array<std::string_view, 6> kExtremes{"2147483647", "-2147483648", "99999999999",
-                                                    "-1",         "1e9",         "NaN"};
+constexpr auto kExtremes = std::to_array<std::string_view>(
+    {"2147483647", "-2147483648", "99999999999", "-1", "1e9", "NaN"});
 
 class Game : public BootedGame {
  public:

@@ -92,10 +92,14 @@ TEST_F(HardToBreak, GoingRoundTheScenesLeavesObjectsAndMemoryFlat) {
       EXPECT_EQ(ActiveScene(), name);
     };
   };
-  const std::array<std::function<void()>, 6> scenes{
-      screen(Scenes::LEVEL_SELECTION), [&] { EnterLevel(*game, "3"); }, screen(Scenes::SHOP),
-      screen(Scenes::MOUNT_SCREEN),    [&] { EnterMatch(*game); },      screen(Scenes::MENU),
-  };
+  const auto scenes = std::to_array<std::function<void()>>({
+      screen(Scenes::LEVEL_SELECTION),
+      [&] { EnterLevel(*game, "3"); },
+      screen(Scenes::SHOP),
+      screen(Scenes::MOUNT_SCREEN),
+      [&] { EnterMatch(*game); },
+      screen(Scenes::MENU),
+  });
   const auto round = [&] {
     for (const auto& scene : scenes) scene();
     game->Wait(1);

@@ -47,7 +47,7 @@ class ChannelPair : public testing::Test {
 
 TEST_F(ChannelPair, DeliversOnceAndInOrderOverABadNetwork) {
   network = {.loss = 0.2f, .duplication = 0.2f, .delay = 0.15f, .jitter = 0.1f};
-  constexpr std::array<size_t, 8> kSizes{150, 0, 1, 999, 1000, 1001, 150, 9000};
+  constexpr auto kSizes = std::to_array<size_t>({150, 0, 1, 999, 1000, 1001, 150, 9000});
   RandomGenerator random(3);
   std::vector<Bytes> sent;
   for (size_t i = 0; i < 600; ++i) {

@@ -13,7 +13,8 @@
 namespace ember {
 
 // The level styles, in the order of their tiers.
-inline constexpr std::array<std::string_view, 3> kStyleNames{"default", "iceland", "fireland"};
+inline constexpr auto kStyleNames =
+    std::to_array<std::string_view>({"default", "iceland", "fireland"});
 
 // 1 to 3, or -1 for a name that is no style's.
 int StyleTier(std::string_view skinName);

@@ -17,7 +17,8 @@ namespace {
 
 constexpr std::string_view kFloorlessKey = "0";
 constexpr std::string_view kGroundKey = "2";
-constexpr std::array<std::string_view, 4> kFloorKeys{"floor_1", "floor_2", "floor_3", "floor_4"};
+constexpr auto kFloorKeys =
+    std::to_array<std::string_view>({"floor_1", "floor_2", "floor_3", "floor_4"});
 constexpr float kCameraDepth = -10;
 constexpr float kStartMarkerDepth = 0.015f;
 

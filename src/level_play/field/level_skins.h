@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "game_state/catalogue/levels.h"
 #include "platform/core/core.h"
 #include "platform/graphics/sprite_renderer.h"
 
@@ -52,7 +53,7 @@ class OneSpriteSkin final : public LevelSkin {
 class BackgroundSwitcher final : public Component {
  public:
   Ref<SpriteRenderer> BackgroundRenderer;
-  std::array<Sprite, 3> BackgroundImages;  // For "default", "iceland" and "fireland".
+  std::array<Sprite, kStyleNames.size()> BackgroundImages;  // By style.
   Ref<GameObject> SnowEff;
   Ref<GameObject> AshEff;
 

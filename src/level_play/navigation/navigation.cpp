@@ -17,10 +17,10 @@ constexpr float kRefreshInterval = 0.1f;
 constexpr float kDebugViewSize = 300;
 constexpr float kDebugOpacity = 0.9f;
 constexpr Color kDebugBack = Color::Hex(0xffffff, 0.6f);
-constexpr std::array<std::pair<std::string_view, Color>, 3> kDebugColors{
-    {{NavLayers::kStatic, Color::Hex(0x000000)},
-     {NavLayers::kBlocks, Color::Hex(0x00ff00)},
-     {NavLayers::kBombs, Color::Hex(0xff0000)}}};
+constexpr auto kDebugColors =
+    std::to_array<std::pair<std::string_view, Color>>({{NavLayers::kStatic, Color::Hex(0x000000)},
+                                                       {NavLayers::kBlocks, Color::Hex(0x00ff00)},
+                                                       {NavLayers::kBombs, Color::Hex(0xff0000)}});
 
 }  // namespace
 

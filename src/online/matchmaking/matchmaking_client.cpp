@@ -309,7 +309,7 @@ int MatchmakingClient::ChooseGameLevel(int league) {
   struct Span {
     int first, last;
   };
-  static constexpr std::array<Span, 5> kLeagueMaps{{{0, 2}, {0, 5}, {0, 8}, {3, 8}, {6, 8}}};
+  static constexpr auto kLeagueMaps = std::to_array<Span>({{0, 2}, {0, 5}, {0, 8}, {3, 8}, {6, 8}});
   if (league < 1 || league > static_cast<int>(kLeagueMaps.size())) return -1;
   const Span span = kLeagueMaps[static_cast<size_t>(league - 1)];
   return Random::Range(span.first, span.last + 1);

@@ -42,7 +42,7 @@ std::vector<std::string> ReadNames(const Json& object, const char* key) {
 
 Transition::Condition ReadCondition(const std::string& text) {
   using Test = Transition::Condition::Test;
-  constexpr std::array<std::string_view, 4> kTests{"==", "!=", "<", ">"};
+  constexpr auto kTests = std::to_array<std::string_view>({"==", "!=", "<", ">"});
   Transition::Condition condition;
   std::string test;
   std::istringstream(text) >> condition.parameter >> test >> condition.value;
@@ -153,8 +153,8 @@ class FigureReader {
 
   // `path` is "part.property", or only the property for the figure as a whole.
   Track ReadTrack(const std::string& path, const Json& keys) {
-    constexpr std::array<std::string_view, 9> kProperties{
-        "x", "y", "angle", "scale", "scaleX", "scaleY", "alpha", "tint", "sprite"};
+    constexpr auto kProperties = std::to_array<std::string_view>(
+        {"x", "y", "angle", "scale", "scaleX", "scaleY", "alpha", "tint", "sprite"});
     const size_t dot = path.rfind('.');
     const std::string part = dot == std::string::npos ? "" : path.substr(0, dot);
     if (std::ranges::count(_set.targets, part) == 0) _set.targets.push_back(part);
@@ -172,8 +172,8 @@ class FigureReader {
   }
 
   Track::Key ReadKey(Track::Property property, const Json& entry) const {
-    constexpr std::array<std::string_view, 6> kEases{"smooth", "linear", "in",
-                                                     "out",    "back",   "step"};
+    constexpr auto kEases =
+        std::to_array<std::string_view>({"smooth", "linear", "in", "out", "back", "step"});
     Track::Key key{entry.at(0).get<float>()};
     if (property == Track::Property::Tint) {
       key.color = ReadColor(entry.at(1));

@@ -20,13 +20,13 @@ struct Language {
 inline constexpr int kEnglish = 10;
 
 // In the order in which the options list them.
-inline constexpr std::array<Language, 7> kLanguages{{{kEnglish, "en", "English"},
-                                                     {30, "ru", "Русский"},
-                                                     {14, "fr", "Français"},
-                                                     {15, "de", "Deutsch"},
-                                                     {34, "es", "Español"},
-                                                     {28, "pt", "Português"},
-                                                     {21, "it", "Italiano"}}};
+inline constexpr auto kLanguages = std::to_array<Language>({{kEnglish, "en", "English"},
+                                                            {30, "ru", "Русский"},
+                                                            {14, "fr", "Français"},
+                                                            {15, "de", "Deutsch"},
+                                                            {34, "es", "Español"},
+                                                            {28, "pt", "Português"},
+                                                            {21, "it", "Italiano"}});
 
 // The place of a code in `kLanguages`; that of English for any other.
 size_t LanguageIndex(int code);

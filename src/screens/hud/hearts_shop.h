@@ -16,7 +16,8 @@ class IngameHeartsShopController final : public Component {
   };
 
   static constexpr int MAX_BOUGHT_HEARTS = 10;
-  static constexpr std::array<HeartItem, 4> kOffers{{{200, 1}, {300, 2}, {500, 3}, {700, 5}}};
+  static constexpr auto kOffers =
+      std::to_array<HeartItem>({{200, 1}, {300, 2}, {500, 3}, {700, 5}});
 
   static bool IsSoldOut();
 
