@@ -7,6 +7,7 @@
 #include "platform/graphics/display.h"
 #include "platform/storage/localisation.h"
 #include "platform/ui/button.h"
+#include "platform/ui/dropdown.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "screens/hud/belt.h"
@@ -18,8 +19,8 @@ namespace {
 
 constexpr std::array kShapes{Vec2i{1024, 768}, Vec2i{1680, 720}, Vec2i{1280, 720}};
 // What a player presses to leave a screen or a dialog; the back key does the same.
-constexpr std::array<std::string_view, 9> kWaysBack{"back", "close", "pause", "menu",       "no",
-                                                    "stay", "exit",  "skip",  "close_video"};
+constexpr auto kWaysBack = std::to_array<std::string_view>(
+    {"back", "close", "pause", "menu", "no", "stay", "exit", "skip", "close_video"});
 
 // Walks through every screen. With EMBERHOOF_SHOTS naming a folder it leaves pictures there.
 class MenuLayout : public MenuTest {
@@ -31,6 +32,7 @@ class MenuLayout : public MenuTest {
     for (const Vec2i shape : kShapes) {
       Use<Display>().size = shape;
       ExpectButtonsOnDisplay();
+      ExpectChoicesApartInTheirPanel();
     }
     for (const Language& language : kLanguages) {
       Use<Localisation>().SetLanguage(language.code);
@@ -58,6 +60,23 @@ class MenuLayout : public MenuTest {
       if (object.GetInParents<ScrollView>() || PlacementOf(object).tint.a <= 0) continue;
       const Box bounds = object.Get<Rect>()->ScreenBounds();
       EXPECT_EQ(bounds.Intersection(display), bounds) << object.Name();
+    }
+  }
+
+  // The choices of an open list, each wholly inside the panel that holds it.
+  static void ExpectChoicesApartInTheirPanel() {
+    for (const Ref<Dropdown>& dropdown : FindAllOfType<Dropdown>()) {
+      if (!dropdown->IsOpen()) continue;
+      std::vector<std::pair<std::string, Box>> placed;
+      for (const Ref<Button>& choice : dropdown->choices) {
+        const Box bounds = choice->Get<Rect>()->ScreenBounds();
+        const Box panel = choice->Object().Parent()->Get<Rect>()->ScreenBounds();
+        EXPECT_EQ(bounds.Intersection(panel), bounds) << choice->Object().Name() << " sticks out";
+        for (const auto& [other, box] : placed) {
+          EXPECT_FALSE(bounds.Overlaps(box)) << choice->Object().Name() << " covers " << other;
+        }
+        placed.emplace_back(choice->Object().Name(), bounds);
+      }
     }
   }
 

@@ -21,21 +21,37 @@ GameObject& AddSettingRow(GameObject& panel, std::string key, float y) {
   return row;
 }
 
-// The list opens over the whole dialog, in two columns, so that every language is a large target.
+// The list of languages: two columns of as many rows as they need, the last one alone in the middle
+// of its row; the dialog grows with the rows.
+constexpr size_t kLanguageColumns = 2;
+constexpr Vec2 kLanguageSpacing{292, 98};
+constexpr Vec2 kLanguageButton{278, 88};
+constexpr float kLanguageListWidth = 660;
+// The title above the rows and the margin below them.
+constexpr float kLanguageListFrame = 118;
+constexpr float kLanguageListDrop = 18;
+
+// The list opens over the whole dialog, so that every language is a large target.
 Dropdown& AddLanguageChoice(GameObject& row, GameObject& dialog) {
   auto& dropdown = MakeButton<Dropdown>(AddBox(row, "language", At({152, 2}, {308, 84})));
   DressButton(dropdown, {Hue::Blue});
   dropdown.caption = AddText(dropdown.Object(), "", At({-22, -5}, {220, 54}), Outlined(30));
   AddIcon(dropdown.Object(), "down", At({114, -4}, {38, 38}));
 
-  const Dialog list = AddDialog(dialog, "languages", "options.language", {660, 510}, "blue");
+  const size_t rows = (kLanguages.size() + kLanguageColumns - 1) / kLanguageColumns;
+  const Dialog list = AddDialog(
+      dialog, "languages", "options.language",
+      {kLanguageListWidth, kLanguageListFrame + static_cast<float>(rows) * kLanguageSpacing.y},
+      "blue");
   dropdown.list = list.root;
   dropdown.dismiss = PressOnBackKey(AddCloseButton(list.panel));
   for (size_t i = 0; i < kLanguages.size(); ++i) {
-    const size_t inRow = i + 1 == kLanguages.size() ? 1 : 2;
-    const Vec2 position{InRow(i % 2, inRow, 292), 18 + InRow(i / 2, 4, 98)};
+    const size_t row = i / kLanguageColumns;
+    const size_t inRow = std::min(kLanguageColumns, kLanguages.size() - row * kLanguageColumns);
+    const Vec2 position{InRow(i % kLanguageColumns, inRow, kLanguageSpacing.x),
+                        kLanguageListDrop + InRow(row, rows, kLanguageSpacing.y)};
     Button& choice = AddButton(list.panel, fmt::format("language_{}", kLanguages[i].tag),
-                               {Hue::Blue}, At(position, {278, 88}));
+                               {Hue::Blue}, At(position, kLanguageButton));
     AddText(choice.Object(), std::string(kLanguages[i].name), At({0, -5}, {240, 56}), Outlined(32));
     AddIcon(choice.Object(), "tick", At(Anchor::kTopRight, {-8, 10}, {54, 54}))
         .Object()
