@@ -6,6 +6,7 @@
 #include "platform/app/platform.h"
 #include "platform/core/core.h"
 #include "support/log_watch.h"
+#include "support/printers.h"
 
 namespace ember {
 

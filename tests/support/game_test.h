@@ -8,6 +8,7 @@
 #include "game_state/game_data.h"
 #include "platform/storage/files.h"
 #include "support/log_watch.h"
+#include "support/printers.h"
 
 namespace ember {
 
