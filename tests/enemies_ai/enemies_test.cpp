@@ -26,10 +26,12 @@ std::string FigureOf(std::string_view kind, size_t style) {
 TEST_F(EnemyYard, EveryKindHasItsFilesItsKeyAndItsNumbersInEveryStyle) {
   for (const EnemyKind& kind : EnemyKinds()) {
     SCOPED_TRACE(kind.name);
+    bool built = true;
     for (size_t style = 0; style < kStyleNames.size(); ++style) {
       const std::string figure = FigureOf(kind.name, style);
       if (!Assets::Exists(fmt::format("animation/{}.json", figure))) {
         ADD_FAILURE() << "there is no assets/animation/" << figure << ".json";
+        built = false;
         continue;
       }
       try {
@@ -39,6 +41,7 @@ TEST_F(EnemyYard, EveryKindHasItsFilesItsKeyAndItsNumbersInEveryStyle) {
             << figure << " has no clip 'dead'";
         Instantiate(EnemyTemplate(kind.name, static_cast<int>(style) + 1), kFarOff);
       } catch (const std::exception& error) {
+        built = false;
         ADD_FAILURE() << "the " << kind.name << " of " << kStyleNames[style] << ": "
                       << error.what();
       }
@@ -46,19 +49,23 @@ TEST_F(EnemyYard, EveryKindHasItsFilesItsKeyAndItsNumbersInEveryStyle) {
     try {
       Instantiate(EnemySpawnPoint(kind.name), kFarOff);
     } catch (const std::exception& error) {
+      built = false;
       ADD_FAILURE() << "the spawn point of the " << kind.name << ": " << error.what();
     }
+    // A build that failed has read only some of them.
     const std::string table = fmt::format("enemies/{}", kind.name);
     const auto read = Tuning::KeysRead(table);
-    for (const std::string& key : Tuning(table).Keys()) {
+    for (const std::string& key : built ? Tuning(table).Keys() : std::vector<std::string>{}) {
       EXPECT_TRUE(read.contains(key)) << "nothing of the " << kind.name << " reads its " << key;
     }
     for (const auto& style : Catalogue().levelDictionaries) {
-      const auto cells = style->ToDictionary();
-      const auto found = cells.find(std::string(kind.cellKey));
-      const std::string placed = found == cells.end() ? "nothing" : found->second.Build()->Name();
-      EXPECT_EQ(placed, fmt::format("{} spawn point", kind.name))
-          << "what the key '" << kind.cellKey << "' places in " << style->skinName;
+      // Of two items with one key the later counts.
+      std::string_view owner = "nothing";
+      for (const LevelDictionaryItem& item : style->items) {
+        if (item.id == kind.cellKey) owner = item.comment;
+      }
+      EXPECT_EQ(owner, kind.name) << "what the key '" << kind.cellKey << "' places in "
+                                  << style->skinName;
     }
   }
 }
@@ -84,7 +91,8 @@ TEST_F(EnemyYard, EveryKindWithHealthInEveryStyleIsDrawnDiesOfItsHitsAndIsRemove
   }
   Wait(0.5f);
   for (const auto& enemy : enemies)
-    EXPECT_EQ(enemy->Find("look")->Get<Animator>()->CurrentClip(), "dead") << enemy->Name();
+    EXPECT_EQ(enemy->Find("look")->Get<Animator>()->CurrentClip(), std::string_view{"dead"})
+        << "what the " << enemy->Name() << " shows once it is dead";
   Wait(0.6f);
   EXPECT_FALSE(FindWithTag(Tags::ENEMY));
   // The spores of the shooters and lurkers outlive them.

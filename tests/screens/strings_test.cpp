@@ -15,7 +15,7 @@ TEST_F(Strings, EveryTextIsInEveryLanguageAndInTheFont) {
   for (const std::string& key : Localisation::Keys()) {
     for (const Language& language : kLanguages) {
       const std::string_view text = Localisation::Translation(key, language.code);
-      EXPECT_FALSE(text.empty()) << key << " in " << language.tag;
+      EXPECT_FALSE(text.empty()) << key << " has no text in " << language.tag;
       const std::u16string letters = ToUtf16(text);
       std::string missing;
       for (const char16_t letter : std::set<char16_t>(letters.begin(), letters.end())) {
