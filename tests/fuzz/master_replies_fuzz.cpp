@@ -31,10 +31,18 @@ class Game : public BootedGame {
     } catch (const std::exception&) {
     }
     if (!profile) return;
+    const MMContainer::PlayerProfile before = CreateProfile();
     SaveProfile(*profile);
     const MMContainer::PlayerProfile ours = CreateProfile();
-    // A profile without an id leaves the player to make a new one.
-    FUZZ_CHECK(ours.Name == profile->Name && (profile->Guid.empty() || ours.Guid == profile->Guid));
+    if (profile->Coins < 0 || profile->Gems < 0) {
+      // Refused whole: the player keeps what they had.
+      FUZZ_CHECK(ours.Name == before.Name && ours.Coins == before.Coins &&
+                 ours.Gems == before.Gems);
+    } else {
+      // A profile without an id leaves the player to make a new one.
+      FUZZ_CHECK(ours.Name == profile->Name &&
+                 (profile->Guid.empty() || ours.Guid == profile->Guid));
+    }
     for (const std::string_view scene : kScenes) Enter(scene, kSceneFrames);
     Enter(Scenes::EMPTY);
   }
