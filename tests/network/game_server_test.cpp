@@ -103,6 +103,28 @@ TEST_P(WholeMatch, RunsFromTheSearchThroughTheRainToOneWinner) {
 INSTANTIATE_TEST_SUITE_P(Networks, WholeMatch,
                          testing::Values(Impairment{}, Impairment{0.2f, 0.2f, 0.15f, 0.05f}));
 
+// A device that is still counting down would miss what falls: the rain waits for the last one.
+TEST_F(GameServerTest, TellsTheClocksEndOnceAndRainsOnceEveryoneHasAsked) {
+  settings.players = 2;
+  Start();
+  ASSERT_NO_FATAL_FAILURE(Fill());
+  ASSERT_TRUE(AllHear(GameTimer));
+  const MsgApocalypceBombs freeCells{.X = {1, 1, 2}, .Y = {1, 2, 1}};
+  players[0].Send({ApocalypceBombs, freeCells});
+  EXPECT_FALSE(Eventually(
+      [&] {
+        for (ScriptedPlayer& player : players) player.Update();
+        return players[0].Count(ApocalypceBombs) > 0;
+      },
+      1));
+  players[1].Send({ApocalypceBombs, freeCells});
+  ASSERT_TRUE(AllHear(ApocalypceBombs, 2));
+  for (const ScriptedPlayer& player : players) {
+    EXPECT_THAT(player.Heard<MsgGameTimer>(GameTimer),
+                testing::ElementsAre(testing::Field(&MsgGameTimer::T, 0)));
+  }
+}
+
 TEST_F(GameServerTest, ARatingMatchRatesItsPlayersBeforeTheWinnerHearsAndNoOtherMatchDoes) {
   settings.players = 3;
   Start();

@@ -171,10 +171,14 @@ TEST_F(OnlinePlayTest, FourPlayersPlayTwoMatchesToTheEndOfTheBombRain) {
     std::multiset<std::string> results;
     for (const std::string& who : names) results.insert(ResultOf(crowd.Last(who)));
     EXPECT_EQ(results, (std::multiset<std::string>{"victory", "defeat", "defeat", "defeat"}));
-    // Bonuses show where the server says, on every field alike, once the news has gone round.
+    // The rain goes on falling under the pages until the server has none left to send, so every
+    // field ends with the same blocks; bonuses show where the server says, once the news has gone
+    // round.
     EXPECT_TRUE(crowd.Until("ann", [&](const Json&) {
       return std::ranges::all_of(names, [&](const std::string& who) {
-        return Cells(crowd.Last(who), "Bonus") == Cells(crowd.Last("ann"), "Bonus");
+        return Cells(crowd.Last(who), "block_destractable") ==
+                   Cells(crowd.Last("ann"), "block_destractable") &&
+               Cells(crowd.Last(who), "Bonus") == Cells(crowd.Last("ann"), "Bonus");
       });
     }));
     EXPECT_TRUE(crowd.Until("ann", [&](const Json&) {
@@ -284,7 +288,7 @@ TEST_F(OnlinePlayTest, OnePlayersBombKillsAnotherAndEveryGameAgreesOnTheDeathAnd
     }));
     ASSERT_TRUE(crowd.Do(killer, "tap bomb").value("ok", false));
     ASSERT_TRUE(RideToRow(crowd, killer, "Down", kHidingRow));
-    // A match that has ended stands still, fire and all.
+    // Once the victim has fallen, the corner need not clear.
     ASSERT_TRUE(crowd.Until(killer, [&](const Json& answer) {
       return cornerIsClear(answer) || !Alive(crowd.Last(victim));
     }));

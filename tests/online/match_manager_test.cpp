@@ -207,6 +207,30 @@ TEST_F(MatchManager, AnyNamedWinnerIsThisDevicesVictory) {
   EXPECT_EQ(ResultShown(), "victory");
 }
 
+// The field is every device's: under the page it plays on, so the rain falls there as elsewhere.
+TEST_F(MatchManager, UnderAnOnlinePageOnlyTheLocalRiderStopsAndNoOtherPageFollows) {
+  StartOnlineMatch(kArena, 1, 2);
+  PassCountdown();
+  server.Queue(MessageType::GameFinished, MsgGameFinished{1});
+  Wait(1.1f);
+  ASSERT_EQ(ResultShown(), "victory");
+  EXPECT_FALSE(GameData::Pause());
+  const Cell start = PlayerCell();
+  Hold(Key::Right, 0.5f);
+  EXPECT_EQ(PlayerCell(), start);
+
+  server.Queue(MessageType::ApocalypceBombs, MsgApocalypceBombs{.X = {1}, .Y = {4}});
+  Frames();
+  EXPECT_EQ(FindAllOfType<ApocalypseBombExplosion>().size(), 1);
+  Wait(3.2f);
+  EXPECT_THAT(FindAllOfType<ApocalypseBombExplosion>(), IsEmpty());
+  EXPECT_EQ(server.Sent(MessageType::BonusSpawn).size(), 1);  // Its fire opened the block.
+
+  Player().Kill();
+  Wait(Match().DelayBeforeDeath + 1);
+  EXPECT_EQ(ResultShown(), "victory");
+}
+
 TEST_F(MatchManager, ARiderWhoDiedAndThenLeftKeepsOnlyTheDeadMark) {
   StartOnlineMatch(kArena, 1, 3);
   PassCountdown();

@@ -1,5 +1,6 @@
 #include "stand_in_servers/match.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace ember {
@@ -32,6 +33,7 @@ void StandInMatch::Receive(int player, const Message& message, double now) {
       return LookForWinner();
     case ApocalypceBombs:
       if (_freeCells.Count() == 0) _freeCells = message.Msg.As<MsgApocalypceBombs>();
+      _players[player].askedForRain = true;
       return;
     default:
       return;
@@ -54,7 +56,11 @@ void StandInMatch::Update(double now) {
       now >= *_startedAt + _settings.countdownSeconds + _secondsTold) {
     Broadcast({MessageType::GameTimer, MsgGameTimer{_settings.matchSeconds - _secondsTold++}});
   }
-  if (_freeCells.Count() > 0 && now >= _nextDropAt) {
+  // A device still counting down would drop what falls meanwhile, and its field would part from
+  // the others'. Each device asks once its countdown and clock are over.
+  const bool allAsked =
+      std::ranges::all_of(_players, [](const auto& entry) { return entry.second.askedForRain; });
+  if (_freeCells.Count() > 0 && allAsked && now >= _nextDropAt) {
     _nextDropAt = now + _settings.rainInterval;
     Rain();
   }

@@ -42,6 +42,7 @@ class StandInMatch {
   struct Player {
     MsgPlayerInfo card;
     bool alive = true;
+    bool askedForRain = false;  // Has sent its free cells.
   };
 
   void Join(int player, MsgPlayerInfo card, double now);

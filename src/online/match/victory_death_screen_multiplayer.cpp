@@ -7,6 +7,8 @@
 #include "game_state/grid/consts.h"
 #include "game_state/startup/loading_screen.h"
 #include "game_state/startup/scenes.h"
+#include "level_play/match_link.h"
+#include "level_play/player/movement.h"
 #include "online/match/multiplayer_game_controller.h"
 #include "online/match/prepare_net_game.h"
 #include "online/matchmaking/matchmaking_client.h"
@@ -27,19 +29,20 @@ void VictoryDeathScreenMultiplayer::Hide() {
 }
 
 void VictoryDeathScreenMultiplayer::Show(VictoryDeathState state) {
+  if (victoryScreen->ActiveSelf() || defeatScreen->ActiveSelf()) return;
   panel->SetActive(true);
-  GameData::SetPause(true);
+  StopPlay();
   const Consts& consts = *Consts::Instance;
   const int mount = GameData::MountID();
   const int rarity = ExtUtils::GetMountRarity(mount);
-  if (state == VictoryDeathState::Death && !defeatScreen->ActiveSelf()) {
+  if (state == VictoryDeathState::Death) {
     Open(*defeatScreen, failure);
     GainExperience(consts.LooseNetworkGameReward);
     if (defeatExperience)
       defeatExperience->SetValue(fmt::format("+{}", consts.LooseNetworkGameReward));
     SendStats(false);
     FirebaseHelper::PlayerLoose(mount, rarity);
-  } else if (state == VictoryDeathState::Victory && !victoryScreen->ActiveSelf()) {
+  } else {
     Open(*victoryScreen, victory);
     GainExperience(consts.WinNetworkGameReward);
     GameData::SetCoins(GameData::Coins() + consts.WinNetworkGameCoins);
@@ -50,6 +53,16 @@ void VictoryDeathScreenMultiplayer::Show(VictoryDeathState state) {
     FirebaseHelper::PlayerWin(mount, rarity);
   }
   if (overlay) overlay->SetActive(true);
+}
+
+// Online the field is every device's, and plays on under the page until the rain that the server
+// has sent is over, so that all of them end alike; only the local rider stops. Elsewhere the game
+// stops.
+void VictoryDeathScreenMultiplayer::StopPlay() const {
+  if (CurrentPlayMode() != PlayMode::WithPlayers) return GameData::SetPause(true);
+  if (const Ref<GameObject> rider = LocalCharacter()) {
+    if (const auto movement = rider->Get<CharacterMovementControl>()) movement->Freeze = true;
+  }
 }
 
 void VictoryDeathScreenMultiplayer::Open(GameObject& page, Sound sound) {

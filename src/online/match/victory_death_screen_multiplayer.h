@@ -12,7 +12,7 @@ namespace ember {
 // either to another match or to the menu.
 class VictoryDeathScreenMultiplayer final : public Component {
  public:
-  // Each page shows once at most.
+  // One page a match: once one shows, the other does not follow.
   void Show(VictoryDeathState state);
   void Hide();
   void SendStats(bool win) const;
@@ -37,6 +37,7 @@ class VictoryDeathScreenMultiplayer final : public Component {
   // The game must not stay stopped in the scene after.
   void OnDestroy() override { GameData::SetPause(false); }
 
+  void StopPlay() const;
   void Open(GameObject& page, Sound sound);
   static void GainExperience(int experience);
 };
