@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <mutex>
+
 #include "platform/graphics/sdl.h"
 
 namespace ember {
@@ -107,6 +109,10 @@ std::optional<Picture> Picture::Decode(std::string_view bytes, Vec2i largest) {
   if (!size || size->x <= 0 || size->y <= 0 || size->x > largest.x || size->y > largest.y) {
     return std::nullopt;
   }
+  // SDL_image sets up its decoders on first use without a lock, and pictures are decoded beside
+  // the game, maybe several at once.
+  static std::mutex decoding;
+  const std::scoped_lock lock(decoding);
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!stream) return std::nullopt;
   Picture picture = ToPicture(IMG_isPNG(stream) ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
