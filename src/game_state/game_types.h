@@ -2,6 +2,9 @@
 
 namespace ember {
 
+// The most players that a match holds, numbered from 1.
+inline constexpr int kMatchPlayers = 4;
+
 // The kinds of match. The numbers travel to the servers.
 enum class GameTypes { Quick = 0, Rating = 1, WithFriends = 2 };
 

@@ -71,8 +71,14 @@ TEST_F(Field, RaggedRowsAndUnknownKeysBuildAsWritten) {
 
 TEST_F(Field, ABadMapLogsOneErrorThatNamesIt) {
   Play({"P"});
-  for (const char* text :
-       {"", "{", "[]", "{}", R"({"map": []})", R"({"map": [[]]})", R"({"map": 7})"}) {
+  const auto tooLarge = [](size_t rows, size_t columns) {
+    return LevelContentData{.map = LevelMap(rows, std::vector<CellKey>(columns, "2"))}.ToText();
+  };
+  for (const std::string& text :
+       {std::string(), std::string("{"), std::string("[]"), std::string("{}"),
+        std::string(R"({"map": []})"), std::string(R"({"map": [[]]})"),
+        std::string(R"({"map": 7})"), tooLarge(kLargestMapSide + 1, 1),
+        tooLarge(1, kLargestMapSide + 1)}) {
     log.Take(Log::Level::Error);
     auto& source = GameData::CurrentLevel()->Object().Add<LevelContent>();
     source.resourceName = "broken";
@@ -82,6 +88,20 @@ TEST_F(Field, ABadMapLogsOneErrorThatNamesIt) {
     EXPECT_THAT(log.Take(Log::Level::Error), ElementsAre(HasSubstr("broken"))) << text;
     EXPECT_FALSE(levelController::IsMapReady());
   }
+}
+
+TEST_F(Field, AMapOfTheLargestSizeIsBuiltAndOneWithoutAStartPlaceSaysSo) {
+  Rows largest(kLargestMapSide, std::string(kLargestMapSide, '#'));
+  largest[1][1] = 'P';
+  Play(largest);
+  EXPECT_TRUE(levelController::IsMapReady());
+  EXPECT_EQ(std::pair(levelController::Width(), levelController::Height()),
+            std::pair(kLargestMapSide, kLargestMapSide));
+  EXPECT_THAT(log.Take(Log::Level::Error), ElementsAre());
+
+  Play({"#.#", "..."});
+  EXPECT_TRUE(levelController::IsMapReady());
+  EXPECT_THAT(log.Take(Log::Level::Error), ElementsAre(HasSubstr("has no start place")));
 }
 
 TEST_F(Field, EveryKeyOfEveryStyleBuildsFromArtAndSoundsThatExist) {

@@ -118,6 +118,29 @@ TEST_F(OnlineGameTest, MapsAreDownloadedIntoTheirFolderAndNowhereElseWhateverThe
   traces.Take(Log::Level::Error);
 }
 
+TEST_F(OnlineGameTest, AMapThatNoMatchCanBePlayedOnIsNeverStored) {
+  TemporaryFolder served;
+  std::filesystem::copy(Assets::Folder() / "levels/arenas/1.json", served.Path());
+  LevelContentData map = LevelContentData::Parse(*Assets::Read("levels/arenas/2.json"));
+  map.name = "5";
+  for (auto& row : map.map) std::ranges::replace(row, CellKey("P"), CellKey("2"));
+  map.map[1][1] = "P";
+  ASSERT_TRUE(WriteFileAtomically(served.Path() / "5.json", map.ToText()));
+  map.name = "6";
+  map.map.resize(kLargestMapSide + 1, map.map.back());
+  ASSERT_TRUE(WriteFileAtomically(served.Path() / "6.json", map.ToText()));
+
+  ASSERT_NO_FATAL_FAILURE(Connect({.mapsFolder = served.Path()}));
+  EXPECT_THAT(HeldMaps(), ElementsAre("1"));
+  EXPECT_THAT(
+      traces.Take(Log::Level::Error),
+      UnorderedElementsAre("The map \"5\" is not stored: it seats 1 of the 4 players of a match "
+                           "in the style \"default\"",
+                           testing::StartsWith("The map \"6\" is not stored: it is 65 rows")));
+  EXPECT_FALSE(std::filesystem::exists(Loader().DataPath() / "5.json"));
+  EXPECT_FALSE(std::filesystem::exists(Loader().DataPath() / "6.json"));
+}
+
 TEST_F(OnlineGameTest, ASearchConnectsToTheRoomOfAHeldMap) {
   ASSERT_NO_FATAL_FAILURE(Connect({.players = 2, .mapId = 3}));
   BecomeKnownPlayer();

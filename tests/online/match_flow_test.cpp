@@ -5,6 +5,8 @@
 #include "game_state/grid/consts.h"
 #include "game_state/tags.h"
 #include "level_play/bombs/bomb.h"
+#include "level_play/navigation/environment.h"
+#include "level_play/navigation/navigation.h"
 #include "online/match/delay_before_game_start.h"
 #include "online/match/opponents_strip.h"
 #include "online/match/time_to_death.h"
@@ -135,7 +137,17 @@ TEST_F(MatchFlow, TheBotsClockRunsOutIntoARainOfTwoToFourBombsADrop) {
 }
 
 TEST_F(MatchFlow, ARainWithNowhereToFallSkipsItsDrops) {
-  StartBotsMatch({"#####", "#####", "#####"});
+  StartBotsMatch(kCorners);
+  // Every cell closed, the riders' own too.
+  Environment2D& grid = *Navigation::Instance()->SharedEnv();
+  Environment2D::Layer& closed = grid.AddLayer("closed");
+  for (int row = 0; row < grid.Width(); ++row) {
+    for (int column = 0; column < grid.Height(); ++column) {
+      closed.StaticObjects.emplace_back(
+          CreateObject("stone", ExtUtils::NavigationGridToPos({row, column})));
+    }
+  }
+  closed.Init();
   Match().GameTime = 1;
   FindOfType<TimeToDeath>()->SpawnInterval = 0.5f;
   PassCountdown();

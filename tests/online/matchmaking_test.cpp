@@ -10,7 +10,9 @@ namespace ember {
 namespace {
 
 using namespace std::chrono;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr std::string_view kBotsStart = "Запускается игра с ботами!";
 
@@ -42,6 +44,11 @@ class MatchmakingTest : public GameTest {
   static MatchmakingClient& Client() { return *MatchmakingClient::Instance; }
   static MultiplayerLevelDataLoader& Loader() { return *MultiplayerLevelDataLoader::Instance; }
   std::filesystem::path MapsFolder() const { return folder.Path() / "MultiplayerLevels"; }
+  static std::vector<std::string> HeldMaps() {
+    std::vector<std::string> names;
+    for (const auto& map : Catalogue().multiplayerLevels) names.push_back(map.name);
+    return names;
+  }
 
   void HoldMaps(std::initializer_list<std::string_view> names) {
     std::filesystem::create_directories(MapsFolder());
@@ -131,6 +138,41 @@ TEST_F(MatchmakingTest, AStoredMapThatCannotBeReadIsSkippedWithAnError) {
   const auto& maps = Catalogue().multiplayerLevels;
   ASSERT_EQ(maps.size(), 1u);
   EXPECT_EQ(maps[0].name, "2");
+}
+
+// A square map of that side with that many start places along its top row.
+LevelMap Square(int side, int places) {
+  LevelMap map(size_t(side), std::vector<CellKey>(size_t(side), "2"));
+  std::fill_n(map[0].begin(), places, "P");
+  return map;
+}
+
+TEST_F(MatchmakingTest, AStoredMapThatNoMatchCanBePlayedOnIsSkippedAndEachFileIsReadOnce) {
+  HoldMaps({"1"});
+  const auto store = [&](const std::string& name, LevelMap map) {
+    const LevelContentData data{.name = name, .version = "1", .map = std::move(map)};
+    ASSERT_TRUE(WriteFileAtomically(MapsFolder() / (name + ".json"), data.ToText() + "\n"));
+  };
+  store("largest", Square(kLargestMapSide, kMatchPlayers));
+  store("few", Square(8, kMatchPlayers - 1));
+  store("wide", Square(kLargestMapSide + 1, kMatchPlayers));
+  store("huge", Square(700, kMatchPlayers));  // Refused unread.
+  Loader().LoadUpdatedLevels();
+  EXPECT_THAT(HeldMaps(), testing::UnorderedElementsAre("1", "largest"));
+  auto errors = traces.Take(Log::Level::Error);
+  std::ranges::sort(errors);
+  EXPECT_THAT(errors,
+              ElementsAre(AllOf(HasSubstr("few.json"), HasSubstr("seats 3 of the 4 players")),
+                          AllOf(HasSubstr("huge.json"), HasSubstr("too large")),
+                          AllOf(HasSubstr("wide.json"), HasSubstr("65 rows by up to 65 cells"))));
+
+  // Nothing changed, nothing is read or said again; a file rewritten is read anew.
+  Loader().CheckUpdates();
+  EXPECT_THAT(traces.Take(Log::Level::Error), ElementsAre());
+  store("few", Square(8, kMatchPlayers));
+  Loader().LoadUpdatedLevels();
+  EXPECT_THAT(HeldMaps(), testing::UnorderedElementsAre("1", "largest", "few"));
+  EXPECT_THAT(traces.Take(Log::Level::Error), ElementsAre());
 }
 
 TEST_F(MatchmakingTest, TheProfileCarriesItsDateInUtcWhateverTheDevicesZone) {

@@ -8,6 +8,7 @@
 #include "online/match/data_visualizer.h"
 #include "online/match/delay_before_game_start.h"
 #include "online/match/multiplayer_game_controller.h"
+#include "online/match/start_place_check.h"
 #include "online/match/time_to_death.h"
 #include "online/match/victory_death_screen_multiplayer.h"
 
@@ -35,6 +36,7 @@ void BuildMatchScene(SceneBuilder& scene) {
   const Hud hud = AddHud(scene);
   GameObject& rules = scene.Add("match");
   AddRules(rules, tuning);
+  rules.Add<StartPlaceCheck>();
   MultiplayerGameController& match = *rules.Get<MultiplayerGameController>();
   AddMatchClock(hud.canvas, match);
   AddOpponentsStrip(hud.canvas);

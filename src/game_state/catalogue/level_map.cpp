@@ -1,5 +1,7 @@
 #include "game_state/catalogue/level_map.h"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/text/strings.h"
@@ -30,6 +32,16 @@ LevelMap ReadRows(const Json& rows) {
 }
 
 }  // namespace
+
+void CheckMapSize(const LevelMap& map) {
+  size_t columns = 0;
+  for (const auto& row : map) columns = std::max(columns, row.size());
+  if (std::max(map.size(), columns) > size_t{kLargestMapSide}) {
+    throw std::runtime_error(
+        fmt::format("it is {} rows by up to {} cells, and at most {} by {} are taken", map.size(),
+                    columns, kLargestMapSide, kLargestMapSide));
+  }
+}
 
 LevelContentData LevelContentData::Parse(std::string_view text) {
   return FromJson(ParseJson(text));

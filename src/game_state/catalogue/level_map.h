@@ -8,10 +8,17 @@
 
 namespace ember {
 
+// The most rows of a map, and cells of a row, that are ever built: far more than the largest that
+// ships (29 rows, 44 cells a row), and far less than what would slow the game.
+inline constexpr int kLargestMapSide = 64;
+
 // What stands on a cell, as a style's table names it.
 using CellKey = std::string;
 // Rows from the top, each from the left. They may differ in length.
 using LevelMap = std::vector<std::vector<CellKey>>;
+
+// Throws `std::runtime_error`, saying why, for a map larger than `kLargestMapSide` either way.
+void CheckMapSize(const LevelMap& map);
 
 // A map file.
 struct LevelContentData {

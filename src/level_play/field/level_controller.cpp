@@ -49,6 +49,7 @@ const LevelMap& LoadLevel() {
                                                 : GameData::CurrentLevel()->contentSource->GetMap();
   if (std::ranges::all_of(map, &LevelMap::value_type::empty))
     throw std::runtime_error("it is empty");
+  CheckMapSize(map);
   return map;
 }
 
@@ -73,6 +74,10 @@ void levelController::Build() {
   if (const Ref<LevelReward> reward = LevelReward::Current()) reward->BeginAttempt();
 
   MakeField(map);
+  // A match leaves by itself when the local player has no place to start from.
+  if (_playerSpawns == 0 && !GameData::Multiplayer()) {
+    Log::Error("The map '{}' has no start place: no rider can enter it", CurrentMapName());
+  }
   const std::string style = CurrentStyleName();
   for (const Ref<GameObject>& object : _createdObjs) LevelSkin::Dress(*object, style);
 
@@ -121,6 +126,17 @@ GameObject& levelController::InstObject(const Template& source, const Vec3& posi
   const Ref<Instantiator> standIn = source.Peek<Instantiator>();
   return *_createdObjs.emplace_back(
       Instantiate(standIn ? standIn->InstantiateObject() : source, position));
+}
+
+int CountStartPlaces(const LevelMap& map, const LevelDictionary::Table& style) {
+  int places = 0;
+  for (const auto& row : map) {
+    for (const CellKey& key : row) {
+      const auto entry = style.find(key);
+      places += entry != style.end() && entry->second && entry->second.Peek<InstantiatePlayers>();
+    }
+  }
+  return places;
 }
 
 Template ChooseRandom::InstantiateObject() const { return ExtUtils::PickRandom(objs); }

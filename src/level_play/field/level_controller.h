@@ -45,6 +45,9 @@ class levelController final : public Component {
 // The name of the style of the level or match at hand.
 std::string CurrentStyleName();
 
+// The cells of the map where that style puts a player spawn point.
+int CountStartPlaces(const LevelMap& map, const LevelDictionary::Table& style);
+
 // Stands in for another template: the field gets what this returns.
 class Instantiator : public Component {
  public:

@@ -1,6 +1,8 @@
 #include "online/maps/multiplayer_level_data_loader.h"
 
 #include "game_state/catalogue/content_dictionary.h"
+#include "game_state/game_types.h"
+#include "level_play/field/level_controller.h"
 #include "online/matchmaking/matchmaking_client.h"
 #include "online/wire/envelopes.h"
 #include "online/wire/levels_update.h"
@@ -17,6 +19,9 @@ constexpr std::string_view kBuiltInMap = "levels/lvl-mp-1.json";
 constexpr std::string_view kExtension = ".json";
 // Well within what any file system takes as one name.
 constexpr size_t kLongestName = 200;
+// Several times the text of the largest map that is taken, so that a larger file is refused
+// unread.
+constexpr std::uintmax_t kLargestFile = 256 << 10;
 
 // The file of a map, or nothing if its name would lead out of the folder or is not a file name.
 std::optional<std::filesystem::path> FileOf(const std::filesystem::path& folder,
@@ -70,34 +75,76 @@ Routine MultiplayerLevelDataLoader::Exchange(std::vector<LevelContentData> held)
   _isUpdating = false;
 }
 
-void MultiplayerLevelDataLoader::Store(const std::vector<LevelContentData>& maps) const {
+void MultiplayerLevelDataLoader::Store(const std::vector<LevelContentData>& maps) {
   for (const LevelContentData& map : maps) {
     const auto file = FileOf(_folder, map.name);
     if (!file) {
       Log::Error("A map's name is no file name, and it is not stored: {:?}", map.name);
       continue;
     }
-    if (!WriteFileAtomically(*file, map.ToText() + "\n")) {
+    const std::string text = map.ToText() + "\n";
+    try {
+      CheckArena(map);
+      if (text.size() > kLargestFile) throw std::runtime_error("its text is too long");
+    } catch (const std::exception& error) {
+      Log::Error("The map {:?} is not stored: {}", map.name, error.what());
+      continue;
+    }
+    if (!WriteFileAtomically(*file, text)) {
       throw std::runtime_error("cannot write " + file->string());
     }
+    _read.erase(*file);
   }
 }
 
-std::vector<LevelContentData> MultiplayerLevelDataLoader::ReadFolder() const {
+std::vector<LevelContentData> MultiplayerLevelDataLoader::ReadFolder() {
   std::vector<LevelContentData> maps;
   std::error_code missing;
   for (const auto& entry : std::filesystem::directory_iterator(_folder, missing)) {
     const std::filesystem::path& path = entry.path();
     if (!path.string().ends_with(kExtension)) continue;
-    try {
-      const auto text = ReadFile(path);
-      if (!text) throw std::runtime_error("it cannot be read");
-      maps.push_back(LevelContentData::Parse(*text));
-    } catch (const std::exception& error) {
-      Log::Error("Skipped the map file {}: {}", path.filename().string(), error.what());
+    std::error_code gone;
+    const HeldFile now{.written = entry.last_write_time(gone), .size = entry.file_size(gone)};
+    auto known = _read.find(path);
+    if (known == _read.end() || known->second.written != now.written ||
+        known->second.size != now.size) {
+      known = _read.insert_or_assign(path, now).first;
+      known->second.map = ReadMapFile(path);
     }
+    if (known->second.map) maps.push_back(*known->second.map);
   }
   return maps;
+}
+
+std::optional<LevelContentData> MultiplayerLevelDataLoader::ReadMapFile(
+    const std::filesystem::path& file) const {
+  try {
+    std::error_code gone;
+    if (std::filesystem::file_size(file, gone) > kLargestFile) {
+      throw std::runtime_error("it is too large to be a map that is played");
+    }
+    const auto text = ember::ReadFile(file);
+    if (!text) throw std::runtime_error("it cannot be read");
+    LevelContentData map = LevelContentData::Parse(*text);
+    CheckArena(map);
+    return map;
+  } catch (const std::exception& error) {
+    Log::Error("Skipped the map file {}: {}", file.filename().string(), error.what());
+    return std::nullopt;
+  }
+}
+
+void MultiplayerLevelDataLoader::CheckArena(const LevelContentData& map) {
+  CheckMapSize(map.map);
+  if (!ContentDictionary::Instance) return;
+  for (const Ref<LevelDictionary>& style : ContentDictionary::Instance->levelDictionaries) {
+    const int places = CountStartPlaces(map.map, style->ToDictionary());
+    if (places < kMatchPlayers) {
+      throw std::runtime_error(
+          fmt::format("it seats {} of the {} players of a match in the style {:?}", places,
+                      kMatchPlayers, style->skinName));
+    }
+  }
 }
 
 void MultiplayerLevelDataLoader::LoadUpdatedLevels() {

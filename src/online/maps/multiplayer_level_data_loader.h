@@ -25,6 +25,9 @@ class MultiplayerLevelDataLoader final : public Component {
   static LevelContentData BuiltInMap();
   // The first map in the list, or the built-in one.
   static LevelContentData AnyHeldMap();
+  // Throws, saying why, for a map that no match can be played on: too large, or with fewer start
+  // places than a match holds players.
+  static void CheckArena(const LevelContentData& map);
 
   const std::filesystem::path& DataPath() const { return _folder; }
   bool IsUpdating() const { return _isUpdating; }
@@ -39,12 +42,22 @@ class MultiplayerLevelDataLoader final : public Component {
   void Start() override { CheckUpdates(); }
 
  private:
-  // The maps of the folder, in its order; one that cannot be read is skipped with an error.
-  std::vector<LevelContentData> ReadFolder() const;
+  // A file as it was last read: unchanged, it is not read again.
+  struct HeldFile {
+    std::filesystem::file_time_type written;
+    std::uintmax_t size = 0;
+    std::optional<LevelContentData> map;  // None if it could not be taken.
+  };
+
+  // The maps of the folder, in its order; one that cannot be read or played is skipped with an
+  // error, once.
+  std::vector<LevelContentData> ReadFolder();
+  std::optional<LevelContentData> ReadMapFile(const std::filesystem::path& file) const;
   Routine Exchange(std::vector<LevelContentData> held);
-  void Store(const std::vector<LevelContentData>& maps) const;
+  void Store(const std::vector<LevelContentData>& maps);
 
   std::filesystem::path _folder;
+  std::map<std::filesystem::path, HeldFile> _read;
   bool _isUpdating = false;
 };
 

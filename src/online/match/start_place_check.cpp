@@ -1,0 +1,27 @@
+#include "online/match/start_place_check.h"
+
+#include "game_state/game_data.h"
+#include "level_play/field/level_controller.h"
+#include "level_play/player/player_spawn.h"
+#include "online/client/my_client.h"
+#include "online/matchmaking/connection_checker.h"
+
+namespace ember {
+
+Routine StartPlaceCheck::Check() {
+  co_await NextFrame{};
+  const int local = MyClient::ID;
+  const auto mine = [local](const Ref<InstantiatePlayers>& place) {
+    return place->SpawnID == local;
+  };
+  if (levelController::IsMapReady() &&
+      std::ranges::any_of(FindAllOfType<InstantiatePlayers>(), mine)) {
+    co_return;
+  }
+  const auto& level = GameData::CurrentMultiplayerLevel();
+  Log::Error("The match map '{}' has no start place for player {}: back to the menu",
+             level ? level->Name : "", local);
+  WaitingPlayersController::GoBack();
+}
+
+}  // namespace ember
