@@ -1,5 +1,7 @@
 #include "online/maps/multiplayer_level_data_loader.h"
 
+#include <future>
+
 #include "game_state/catalogue/content_dictionary.h"
 #include "game_state/game_types.h"
 #include "level_play/field/level_controller.h"
@@ -61,10 +63,18 @@ Routine MultiplayerLevelDataLoader::Exchange(std::vector<LevelContentData> held)
   if (call.Failed()) {
     LogRequestFailure(ResourceServerIPPort, call);
   } else {
+    // A reply may be megabytes of text: it is read beside the game, so that no frame waits.
+    std::future<RMMultiplayerLevelsUpdate> reading =
+        std::async(std::launch::async, [body = call.Body(), key = Encryption::Configured()] {
+          const auto reply = ResourceMessage::Unpack(body, key);
+          if (!reply) throw std::runtime_error("the reply is no message of the resource server");
+          return reply->RM.As<RMMultiplayerLevelsUpdate>();
+        });
+    while (reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      co_await NextFrame{};
+    }
     try {
-      const auto reply = ResourceMessage::Unpack(call.Body());
-      if (!reply) throw std::runtime_error("the reply is no message of the resource server");
-      const auto update = reply->RM.As<RMMultiplayerLevelsUpdate>();
+      const RMMultiplayerLevelsUpdate update = reading.get();
       Store(update.Levels);
       Log::Debug("Updated {} files.", update.Levels.size());
     } catch (const std::exception& error) {
