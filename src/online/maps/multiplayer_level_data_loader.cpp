@@ -92,9 +92,10 @@ void MultiplayerLevelDataLoader::Store(const std::vector<LevelContentData>& maps
       Log::Error("A map's name is no file name, and it is not stored: {:?}", map.name);
       continue;
     }
-    const std::string text = map.ToText() + "\n";
+    std::string text;
     try {
       CheckArena(map);
+      text = map.ToText() + "\n";
       if (text.size() > kLargestFile) throw std::runtime_error("its text is too long");
     } catch (const std::exception& error) {
       Log::Error("The map {:?} is not stored: {}", map.name, error.what());
