@@ -14,13 +14,16 @@ Routine StartPlaceCheck::Check() {
   const auto mine = [local](const Ref<InstantiatePlayers>& place) {
     return place->SpawnID == local;
   };
-  if (levelController::IsMapReady() &&
-      std::ranges::any_of(FindAllOfType<InstantiatePlayers>(), mine)) {
-    co_return;
-  }
+  const bool built = levelController::IsMapReady();
+  if (built && std::ranges::any_of(FindAllOfType<InstantiatePlayers>(), mine)) co_return;
   const auto& level = GameData::CurrentMultiplayerLevel();
-  Log::Error("The match map '{}' has no start place for player {}: back to the menu",
-             level ? level->Name : "", local);
+  const std::string name = level ? level->Name : "";
+  if (built) {
+    Log::Error("The match map '{}' has no start place for player {}: back to the menu", name,
+               local);
+  } else {
+    Log::Error("The match map '{}' was not built: back to the menu", name);
+  }
   WaitingPlayersController::GoBack();
 }
 
