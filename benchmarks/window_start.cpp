@@ -37,6 +37,7 @@ constexpr int kStarts = 5;
 constexpr int kLastWindowId = 8;
 constexpr double kKibibytesInMebibyte = 1024;
 constexpr std::string_view kPacing = "pacing";
+constexpr std::string_view kEnter = "enter";
 
 double ProcessSeconds() {
   timespec now{};
@@ -102,6 +103,8 @@ std::filesystem::path ProgramFolder() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
 
+}  // namespace
+
 // A player who has chosen a rider and a mount, so that the game starts at the menu.
 const std::filesystem::path& PlayerFolder() {
   static TemporaryFolder folder;
@@ -115,11 +118,7 @@ const std::filesystem::path& PlayerFolder() {
   return folder.Path();
 }
 
-struct ChildRun {
-  double drawnAfter = 0;  // Seconds from the spawn.
-  double peakMebibytes = 0;
-  std::vector<std::string> lines;  // Those after "drawn".
-};
+namespace {
 
 // Spawns a program with its standard output on a pipe, and reads it to the end.
 ChildRun Spawn(const std::vector<std::string>& words) {
@@ -170,6 +169,8 @@ ChildRun Spawn(const std::vector<std::string>& words) {
   return run;
 }
 
+}  // namespace
+
 ChildRun SpawnGame(std::string_view mode) {
   return Spawn({(ProgramFolder() / "benchmarks").string(), std::string(kWindowChild),
                 std::string(mode), PlayerFolder().string()});
@@ -180,6 +181,8 @@ bool HasDisplay(benchmark::State& state) {
   state.SkipWithError("needs a display: run under xvfb-run");
   return false;
 }
+
+namespace {
 
 // Each iteration starts an empty window and then the game, one after the other.
 void StartToMenu(benchmark::State& state) {
@@ -222,13 +225,23 @@ void FramePacing(benchmark::State& state) {
 
 int RunWindowChild(std::string_view mode, const char* dataFolder) {
   try {
+    Vec2i size = kWindowSize;
+    std::istringstream words{std::string(mode)};
+    std::string first;
+    words >> first;
+    const bool enters = first == kEnter;
+    if (enters) words >> size.x >> size.y;
     Engine engine({.seed = 1});
     BootGame(engine, {.dataFolder = dataFolder,
-                      .displaySize = kWindowSize,
+                      .displaySize = size,
                       .deviceLanguage = DeviceLanguage(),
                       .soundDevice = true});
-    Window window("Emberhoof", kWindowSize);
-    engine.Emplace<MenuWatch>(mode == kPacing);
+    Window window("Emberhoof", size);
+    if (enters) {
+      WatchEntries(engine, size);
+    } else {
+      engine.Emplace<MenuWatch>(mode == kPacing);
+    }
     window.Run(engine);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {

@@ -1,6 +1,14 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/core/math.h"
 
 namespace ember {
 
@@ -10,6 +18,23 @@ inline constexpr std::string_view kWindowChild = "--window-child";
 // Boots the game from `dataFolder` in a 1280x720 window and writes what it measures to standard
 // output: "drawn PEAK_KIB" at the first drawn frame of the menu; with `mode` "pacing" then a
 // line "visible FPS CPU" and, with the window hidden, "hidden FPS CPU".
+// With `mode` "enter WIDTH HEIGHT" the window is that large and `WatchEntries` takes over.
 int RunWindowChild(std::string_view mode, const char* dataFolder);
+
+// Taps its way into a level and a match and back, and writes a line "WAY LONGEST_MS WAIT_MS"
+// for each.
+void WatchEntries(Engine& engine, Vec2i size);
+
+struct ChildRun {
+  double drawnAfter = 0;  // Seconds from the spawn.
+  double peakMebibytes = 0;
+  std::vector<std::string> lines;  // Those after "drawn".
+};
+
+// The game in a window of its own process, on the data of a player who is past the first start.
+ChildRun SpawnGame(std::string_view mode);
+const std::filesystem::path& PlayerFolder();
+// Skips the benchmark where there is none.
+bool HasDisplay(benchmark::State& state);
 
 }  // namespace ember

@@ -6,6 +6,7 @@
 #include "game_state/startup/loading_screen.h"
 #include "level_play/match_link.h"
 #include "level_play/player/movement.h"
+#include "online/match/prepare_net_game.h"
 #include "screens/online_play.h"
 #include "screens/tutorials/bubbles.h"
 
@@ -22,7 +23,7 @@ void SkipTutorials() {
   for (const int id : {kControlsTutorial, kVideoTutorial}) library->FindByID(id)->BubbleObj = {};
 }
 
-void Enter(Driver& driver, LevelInfo& level, int mountId) {
+void Load(LevelInfo& level, int mountId) {
   SkipTutorials();
   EquipPlayer(mountId);
   GameData::SetMultiplayer(false);
@@ -33,6 +34,10 @@ void Enter(Driver& driver, LevelInfo& level, int mountId) {
   GameData::SetCurrentLevelBubblesResource(level.BubblesResource);
   GameData::SetCurrentLevel(level);
   LoadingScreen::LoadScene(Scenes::LEVEL, true);
+}
+
+void Enter(Driver& driver, LevelInfo& level, int mountId) {
+  Load(level, mountId);
   AwaitControl(driver, Scenes::LEVEL);
 }
 
@@ -48,21 +53,27 @@ void EquipPlayer(int mountId) {
   GameData::SetMount(mount);
 }
 
-void AwaitControl(Driver& driver, std::string_view scene, float seconds) {
-  driver.Until(scene, seconds);
-  // A match's countdown stops the game.
-  const auto canMove = [] {
-    const Ref<GameObject> player = LocalCharacter();
-    return player && !player->Get<CharacterMovementControl>()->Freeze && !GameData::Pause();
-  };
-  if (!driver.RunUntil(canMove, seconds)) throw CommandFailed("the player never got to move");
+// A match's countdown stops the game.
+bool PlayerCanMove() {
+  const Ref<GameObject> player = LocalCharacter();
+  return player && !player->Get<CharacterMovementControl>()->Freeze && !GameData::Pause();
 }
 
-void EnterLevel(Driver& driver, std::string_view name, int mountId) {
+void AwaitControl(Driver& driver, std::string_view scene, float seconds) {
+  driver.Until(scene, seconds);
+  if (!driver.RunUntil(PlayerCanMove, seconds)) throw CommandFailed("the player never got to move");
+}
+
+void LoadLevel(std::string_view name, int mountId) {
   const Ref<LevelInfo> level = ContentDictionary::Instance->FindLevelByName(name);
   if (!level) throw CommandFailed(fmt::format("there is no level '{}'", name));
   level->Settings().SetAvailable(true);
-  Enter(driver, *level, mountId);
+  Load(*level, mountId);
+}
+
+void EnterLevel(Driver& driver, std::string_view name, int mountId) {
+  LoadLevel(name, mountId);
+  AwaitControl(driver, Scenes::LEVEL);
 }
 
 void EnterMatch(Driver& driver, int mountId) {
@@ -73,6 +84,15 @@ void EnterMatch(Driver& driver, int mountId) {
   GameData::SetGameType(GameTypes::Quick);
   Use<OnlinePlay>().RunMultiplayerGame();
   AwaitControl(driver, Scenes::MULTIPLAYER_SCENE, kMatchSearch);
+}
+
+void LoadBotsMatch(int mountId) {
+  SkipTutorials();
+  EquipPlayer(mountId);
+  GameData::SetPause(false);
+  GameData::SetMultiplayer(true);
+  GameData::SetGameType(GameTypes::Quick);
+  PrepareNetGame::Instance->StartGameWithBots();
 }
 
 void EnterMapFile(Driver& driver, const std::filesystem::path& file, int mountId) {

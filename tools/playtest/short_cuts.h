@@ -17,5 +17,10 @@ void EnterMatch(Driver& driver, int mountId = 0);
 // The rest of what these do, for those who go their own way afterwards.
 void EquipPlayer(int mountId);
 void AwaitControl(Driver& driver, std::string_view scene, float seconds = 10);
+bool PlayerCanMove();
+// Only starts the load, for a game that runs without a driver.
+void LoadLevel(std::string_view name, int mountId = 0);
+// A match against bots at once, without a search.
+void LoadBotsMatch(int mountId = 0);
 
 }  // namespace ember

@@ -115,6 +115,7 @@ void Window::Run(Engine& engine) {
   const std::function<void()> draw = [&] {
     renderer.DrawFrame();
     SDL_RenderPresent(_state->target.get());
+    ++Use<Display>().framesShown;
   };
 
   auto frameStart = Clock::now();

@@ -27,6 +27,8 @@ class Display final : public System {
 
   Vec2i size;
   bool keepAwake = false;
+  // Frames that reached the screen, for those who watch how the game keeps up.
+  int framesShown = 0;
 };
 
 }  // namespace ember
