@@ -20,6 +20,7 @@
 #include "peak_memory.h"
 #include "platform/app/window.h"
 #include "platform/core/world.h"
+#include "platform/graphics/display.h"
 #include "platform/storage/localisation.h"
 #include "playtest/driver.h"
 
@@ -52,11 +53,14 @@ class MenuWatch final : public System {
 
   void BeginFrame() override {
     _menuStarted = ActiveScene() == Scenes::MENU && !Use<World>().IsLoadPending();
+    _shownBefore = Use<Display>().framesShown;
   }
 
   void EndFrame() override {
     if (!_menuStarted || _done) return;
     if (!_drawn) {
+      // A frame whose art is still on its way is not shown.
+      if (Use<Display>().framesShown == _shownBefore) return;
       _drawn = true;
       std::printf("drawn %ld\n", PeakKibibytes());
       std::fflush(stdout);
@@ -91,6 +95,7 @@ class MenuWatch final : public System {
 
   bool _paces;
   bool _menuStarted = false;
+  int _shownBefore = 0;
   bool _drawn = false;
   bool _hidden = false;
   bool _done = false;

@@ -5,6 +5,7 @@
 
 #include <thread>
 
+#include "platform/app/frame_hold.h"
 #include "platform/app/sdl_input.h"
 #include "platform/graphics/display.h"
 #include "platform/graphics/renderer.h"
@@ -21,6 +22,9 @@ constexpr int kAssumedRefreshRate = 60;
 constexpr Duration kHiddenFrame{0.05};
 constexpr int kIconWidth = 128;
 constexpr int kLargestHeapBlock = 1 << 20;
+// How long a frame waits for art that is being rasterised. Until it is all there the screen keeps
+// the last frame, which on the way to another scene is the loading screen.
+constexpr Duration kLongestWaitForArt{0.02};
 
 [[noreturn]] void Fail(std::string_view reason) {
   throw std::runtime_error(fmt::format("Cannot open a window: {}", reason));
@@ -112,18 +116,24 @@ Window::~Window() = default;
 
 void Window::Run(Engine& engine) {
   Renderer renderer(*_state->target);
+  auto frameStart = Clock::now();
+  bool shown = true;
+  FrameHold hold;
   const std::function<void()> draw = [&] {
-    renderer.DrawFrame();
+    const auto artBy = frameStart + std::chrono::duration_cast<Clock::duration>(kLongestWaitForArt);
+    shown = renderer.DrawFrame(artBy).has_value();
+    if (!shown) return;
     SDL_RenderPresent(_state->target.get());
     ++Use<Display>().framesShown;
   };
 
-  auto frameStart = Clock::now();
   while (!engine.QuitRequested()) {
     _state->Poll(engine);
     const bool visible = _state->Visible();
     const auto previous = std::exchange(frameStart, Clock::now());
-    engine.RunFrame(Duration(frameStart - previous).count(), visible ? draw : nullptr);
+    const double seconds = hold.Seconds(Duration(frameStart - previous).count(), shown);
+    shown = true;  // Unless a frame is drawn and not shown.
+    engine.RunFrame(seconds, visible ? draw : nullptr);
     std::this_thread::sleep_until(frameStart + (visible ? _state->ShortestFrame() : kHiddenFrame));
   }
   engine.Quit();

@@ -1,11 +1,6 @@
 #include "platform/graphics/atlas.h"
 
 #include <array>
-#include <atomic>
-#include <condition_variable>
-#include <exception>
-#include <functional>
-#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -21,6 +16,10 @@ constexpr int kLargestShared = 768;
 constexpr int kLargestDrawing = 4094;
 constexpr size_t kPagesKept = 4;
 constexpr int kFramesKeptUnused = 60;
+// Large drawings unused for a while are dropped beyond so many screens of them: enough for the
+// loading screen, the menu and the backdrops of a level and a match, so that going back and forth
+// between them rasterises nothing again.
+constexpr float kLargeScreensKept = 6;
 // Each holds a drawing's pixels as it works; beyond this many the start is hardly any faster.
 constexpr size_t kMostRasterisers = 4;
 
@@ -112,59 +111,21 @@ void UploadAt(SDL_Texture* texture, Vec2i corner, const Picture& picture) {
   SDL_UpdateTexture(texture, &target, picture.pixels.data(), Pitch(picture));
 }
 
-// Rasterises the jobs on as many threads as the machine has, up to a few, and hands each cut to
-// `take` on this thread as soon as it is ready, so that few are held at once.
-template <class Job, class Cut>
-void RasteriseEach(const std::vector<Job>& jobs, Cut (*rasterise)(const Job&),
-                   const std::function<void(size_t, Cut&&)>& take) {
-  std::vector<std::optional<Cut>> cuts(jobs.size());
-  std::vector<size_t> ready;
-  std::exception_ptr failure;
-  std::mutex mutex;
-  std::condition_variable done;
-  std::atomic<size_t> next = 0;
-  const auto work = [&] {
-    for (size_t i; (i = next.fetch_add(1)) < jobs.size();) {
-      std::optional<Cut> cut;
-      std::exception_ptr failed;
-      try {
-        cut = rasterise(jobs[i]);
-      } catch (...) {
-        failed = std::current_exception();
-      }
-      const std::scoped_lock lock(mutex);
-      if (failed) failure = failed;
-      cuts[i] = std::move(cut);
-      ready.push_back(i);
-      done.notify_one();
-    }
-  };
-  const size_t threads = std::min<size_t>(
-      {jobs.size(), kMostRasterisers, std::max(1u, std::thread::hardware_concurrency())});
-  std::vector<std::jthread> workers;
-  for (size_t i = 0; i < threads; ++i) workers.emplace_back(work);
-  for (size_t taken = 0; taken < jobs.size(); ++taken) {
-    std::unique_lock lock(mutex);
-    done.wait(lock, [&] { return !ready.empty(); });
-    const size_t i = ready.back();
-    ready.pop_back();
-    std::optional<Cut> cut = std::exchange(cuts[i], std::nullopt);
-    lock.unlock();
-    if (cut) take(i, std::move(*cut));
-  }
-  workers.clear();
-  if (failure) std::rethrow_exception(failure);
-}
-
 }  // namespace
 
 Atlas::Atlas(SDL_Renderer& renderer)
-    : _renderer(renderer), _pagesGrow(SDL_RenderTargetSupported(&renderer)) {}
+    : _renderer(renderer),
+      _pagesGrow(SDL_RenderTargetSupported(&renderer)),
+      _rasterisers(
+          &Atlas::Rasterise,
+          std::min<size_t>(kMostRasterisers, std::max(1u, std::thread::hardware_concurrency()))) {}
 
 void Atlas::BeginFrame(Vec2i displaySize) {
   ++_frame;
   _streams.clear();
   _outgrown.clear();
+  _lacking.clear();
+  _uploaded = 0;
   _surveying = true;
   const float pagesPerScreen =
       static_cast<float>(displaySize.x * displaySize.y) / (kPageSize * kPageSize);
@@ -173,25 +134,77 @@ void Atlas::BeginFrame(Vec2i displaySize) {
     _displaySize = displaySize;
     _entries.clear();
     _pages.clear();
+    _rasterising.clear();
+    ++_generation;
   }
-  if (_frame % kFramesKeptUnused != 0) return;
-  std::erase_if(_entries, [this](const auto& pair) {
-    return pair.second.ownTexture && _frame - pair.second.lastFrame > kFramesKeptUnused;
-  });
+  TakeRasterised(Clock::now());
+  if (_frame % kFramesKeptUnused == 0) DropUnused();
 }
 
-bool Atlas::RasteriseNoted() {
+Atlas::Survey Atlas::RasteriseNoted(Clock::time_point until) {
   _surveying = false;
-  if (_noted.empty()) return false;
-  RasteriseEach<Job, Cut>(_noted, &Atlas::Rasterise, [this](size_t i, Cut&& cut) {
-    const Job& job = _noted[i];
-    Entry& entry = _entries[job.key] = Store(cut, Covered(job, cut));
-    entry.lastFrame = _frame;
-    // Nothing painted so far this frame is kept.
-    _outgrown.clear();
-  });
+  if (_lacking.empty()) return Survey::kComplete;
+  for (Job& job : _noted) {
+    _rasterising.insert(job.key);
+    _rasterisers.Hand(std::move(job));
+  }
   _noted.clear();
-  return true;
+  const auto atHand = [this] {
+    return std::ranges::all_of(_lacking, [this](const Key& key) { return _entries.contains(key); });
+  };
+  while (!atHand()) {
+    if (!TakeRasterised(until)) return Survey::kIncomplete;
+  }
+  return Survey::kPaintAgain;
+}
+
+// What is done by `until`. Unless it waits for all, no more in one frame than a screen's pixels
+// and the drawing that goes past them: uploading a large one takes a while. False if it took none.
+bool Atlas::TakeRasterised(Clock::time_point until) {
+  const float most = until == Clock::time_point::max()
+                         ? std::numeric_limits<float>::max()
+                         : static_cast<float>(_displaySize.x * _displaySize.y);
+  bool took = false;
+  while (_uploaded < most) {
+    auto done = _rasterisers.Take(until);
+    if (!done) break;
+    took = true;
+    until = std::min(until, Clock::now());
+    if (done->job.generation != _generation) continue;
+    _rasterising.erase(done->job.key);
+    if (done->failure) std::rethrow_exception(done->failure);
+    if (!_entries.contains(done->job.key)) Keep(done->job, *done->result);
+  }
+  return took;
+}
+
+void Atlas::Keep(const Job& job, const Cut& cut) {
+  const Vec2i size = cut.high - cut.low;
+  _uploaded += static_cast<float>(size.x * size.y);
+  Entry& entry = _entries[job.key] = Store(cut, Covered(job, cut));
+  entry.lastFrame = _frame;
+  // Nothing painted so far this frame is kept.
+  _outgrown.clear();
+}
+
+// What has its own texture and has not been seen for a while, the longest unseen first.
+void Atlas::DropUnused() {
+  std::vector<std::pair<int, Key>> unused;
+  float pixels = 0;
+  for (const auto& [key, entry] : _entries) {
+    if (!entry.ownTexture) continue;
+    const Vec2 size = entry.texels.max + 1.0f;
+    pixels += size.x * size.y;
+    if (_frame - entry.lastFrame > kFramesKeptUnused) unused.emplace_back(entry.lastFrame, key);
+  }
+  std::ranges::sort(unused);
+  const float kept = kLargeScreensKept * static_cast<float>(_displaySize.x * _displaySize.y);
+  for (auto drop = unused.begin(); pixels > kept && drop != unused.end(); ++drop) {
+    const auto found = _entries.find(drop->second);
+    const Vec2 size = found->second.texels.max + 1.0f;
+    pixels -= size.x * size.y;
+    _entries.erase(found);
+  }
 }
 
 const Atlas::Region& Atlas::Drawing(const Sprite& sprite, float pixelsPerUnit, bool grey) {
@@ -206,12 +219,14 @@ const Atlas::Region& Atlas::Drawing(const Sprite& sprite, float pixelsPerUnit, b
     if (size.x <= 0) {
       found = _entries.try_emplace(key).first;
     } else if (_surveying) {
-      if (std::ranges::none_of(_noted, [&](const Job& job) { return job.key == key; })) {
-        _noted.push_back({key, sprite.Source(), width, grey, view});
+      _lacking.insert(key);
+      if (!_rasterising.contains(key) &&
+          std::ranges::none_of(_noted, [&](const Job& job) { return job.key == key; })) {
+        _noted.push_back({key, sprite.Source(), width, grey, view, _generation});
       }
       return kNothing;
     } else {
-      const Job job{key, sprite.Source(), width, grey, view};
+      const Job job{key, sprite.Source(), width, grey, view, _generation};
       const Cut cut = Rasterise(job);
       found = _entries.try_emplace(key, Store(cut, Covered(job, cut))).first;
     }

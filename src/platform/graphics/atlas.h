@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "platform/graphics/sdl.h"
 #include "platform/graphics/skyline.h"
 #include "platform/graphics/sprite.h"
+#include "platform/graphics/workers.h"
 
 namespace ember {
 
@@ -23,14 +26,25 @@ class Atlas {
     Box area;
   };
 
+  using Clock = std::chrono::steady_clock;
+  // What a frame's first painting found.
+  enum class Survey {
+    kComplete,    // Everything was at hand.
+    kPaintAgain,  // What was missing is at hand now.
+    kIncomplete,  // Some is still being rasterised.
+  };
+
   explicit Atlas(SDL_Renderer& renderer);
 
-  // Makes room, which ends the life of every region handed out before. Until `RasteriseNoted`,
-  // a drawing that is not at hand yet is only noted, and nothing of it is seen.
+  // Makes room and takes in what has been rasterised since, which ends the life of every region
+  // handed out before. Until `RasteriseNoted`, a drawing that is not at hand yet is only noted,
+  // and nothing of it is seen.
   void BeginFrame(Vec2i displaySize);
-  // Rasterises what was noted, side by side, and from then on rasterises anything missing at
-  // once. If anything was noted, that ends the life of every region handed out before.
-  bool RasteriseNoted();
+  // Rasterises what was noted, side by side on other threads, waiting for it until `until`; from
+  // then on it rasterises anything missing at once. Unless it says the survey was complete, that
+  // ends the life of every region handed out before. What is not ready in time is taken in by a
+  // later frame.
+  Survey RasteriseNoted(Clock::time_point until = Clock::time_point::max());
 
   const Region& Drawing(const Sprite& sprite, float pixelsPerUnit, bool grey);
   const Region& Letter(char32_t letter, int pixelSize, int outlinePixels);
@@ -68,6 +82,7 @@ class Atlas {
     int width;
     bool grey;
     Box view;
+    int generation;  // Of the atlas's pages: what was asked for before they were dropped is not.
   };
   // Where a cut goes: a page and a corner on it, or no page for a texture of its own.
   struct Place {
@@ -76,6 +91,9 @@ class Atlas {
   };
 
   static Cut CutOut(const Picture& picture);
+  bool TakeRasterised(Clock::time_point until);
+  void Keep(const Job& job, const Cut& cut);
+  void DropUnused();
   static Cut Rasterise(const Job& job);
   static Box Covered(const Job& job, const Cut& cut);
 
@@ -91,10 +109,17 @@ class Atlas {
   std::vector<SdlPointer<SDL_Texture>> _outgrown;
   std::map<Key, Entry> _entries;
   std::vector<Job> _noted;
+  std::set<Key> _rasterising;
+  // Of this frame, the drawings that were not at hand.
+  std::set<Key> _lacking;
   bool _surveying = false;
   std::vector<SdlPointer<SDL_Texture>> _streams;
   Vec2i _displaySize{0};
   int _frame = 0;
+  int _generation = 0;
+  float _uploaded = 0;  // Pixels, this frame.
+  // Last, so that no job outlives what it is for.
+  Workers<Job, Cut> _rasterisers;
 };
 
 }  // namespace ember

@@ -47,11 +47,19 @@ void Renderer::PaintVisuals() {
   });
 }
 
-int Renderer::DrawFrame() {
+std::optional<int> Renderer::DrawFrame(Atlas::Clock::time_point artBy) {
   _atlas.BeginFrame(Use<Display>().size);
   PaintVisuals();
   // The first time round only noted what art is missing; now that it is at hand, all over again.
-  if (_atlas.RasteriseNoted()) PaintVisuals();
+  switch (_atlas.RasteriseNoted(artBy)) {
+    case Atlas::Survey::kComplete:
+      break;
+    case Atlas::Survey::kPaintAgain:
+      PaintVisuals();
+      break;
+    case Atlas::Survey::kIncomplete:
+      return std::nullopt;
+  }
   // Depths that differ only by rounding count as equal.
   constexpr float kDepthSteps = 1e4f;
   for (Quad& quad : _quads) quad.depth = static_cast<float>(RoundToInt(quad.depth * kDepthSteps));

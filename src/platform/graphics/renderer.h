@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -13,8 +14,9 @@ class Renderer {
  public:
   explicit Renderer(SDL_Renderer& target) : _target(target), _atlas(target) {}
 
-  // Returns the number of draw calls.
-  int DrawFrame();
+  // Returns the number of draw calls, or nothing if the frame's art was not all at hand by
+  // `artBy`: then nothing is drawn, and the rest comes in a later frame.
+  std::optional<int> DrawFrame(Atlas::Clock::time_point artBy = Atlas::Clock::time_point::max());
 
  private:
   void PaintVisuals();

@@ -43,7 +43,7 @@ Snapshotter::~Snapshotter() = default;
 Picture Snapshotter::Take() {
   Display& display = Use<Display>();
   const Vec2i size = std::exchange(display.size, _target->picture.size);
-  _drawCalls = _target->renderer.DrawFrame();
+  _drawCalls = _target->renderer.DrawFrame().value_or(0);
   SDL_RenderFlush(_target->software.get());
   display.size = size;
   return Halved(_target->picture);
