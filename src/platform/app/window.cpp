@@ -24,7 +24,7 @@ constexpr int kIconWidth = 128;
 constexpr int kLargestHeapBlock = 1 << 20;
 // How long a frame waits for art that is being rasterised. Until it is all there the screen keeps
 // the last frame, which on the way to another scene is the loading screen.
-constexpr Duration kLongestWaitForArt{0.02};
+constexpr Duration kLongestWaitForArt{0.01};
 
 [[noreturn]] void Fail(std::string_view reason) {
   throw std::runtime_error(fmt::format("Cannot open a window: {}", reason));

@@ -120,7 +120,7 @@ Atlas::Atlas(SDL_Renderer& renderer)
           &Atlas::Rasterise,
           std::min<size_t>(kMostRasterisers, std::max(1u, std::thread::hardware_concurrency()))) {}
 
-void Atlas::BeginFrame(Vec2i displaySize) {
+void Atlas::BeginFrame(Vec2i displaySize, Clock::time_point until) {
   ++_frame;
   _streams.clear();
   _outgrown.clear();
@@ -137,7 +137,7 @@ void Atlas::BeginFrame(Vec2i displaySize) {
     _rasterising.clear();
     ++_generation;
   }
-  TakeRasterised(Clock::now());
+  TakeRasterised(Clock::now(), until);
   if (_frame % kFramesKeptUnused == 0) DropUnused();
 }
 
@@ -153,23 +153,23 @@ Atlas::Survey Atlas::RasteriseNoted(Clock::time_point until) {
     return std::ranges::all_of(_lacking, [this](const Key& key) { return _entries.contains(key); });
   };
   while (!atHand()) {
-    if (!TakeRasterised(until)) return Survey::kIncomplete;
+    if (!TakeRasterised(until, until)) return Survey::kIncomplete;
   }
   return Survey::kPaintAgain;
 }
 
-// What is done by `until`. Unless it waits for all, no more in one frame than a screen's pixels
-// and the drawing that goes past them: uploading a large one takes a while. False if it took none.
-bool Atlas::TakeRasterised(Clock::time_point until) {
-  const float most = until == Clock::time_point::max()
-                         ? std::numeric_limits<float>::max()
-                         : static_cast<float>(_displaySize.x * _displaySize.y);
+// What is done by `waitUntil`, and then what is ready, while it is not yet `stopAt`. Unless it
+// stops at nothing, no more in a frame than a screen's pixels and the drawing that goes past them:
+// uploading a large one takes a while. False if it took none.
+bool Atlas::TakeRasterised(Clock::time_point waitUntil, Clock::time_point stopAt) {
+  const bool all = stopAt == Clock::time_point::max();
+  const float most =
+      all ? std::numeric_limits<float>::max() : static_cast<float>(_displaySize.x * _displaySize.y);
   bool took = false;
-  while (_uploaded < most) {
-    auto done = _rasterisers.Take(until);
+  while (_uploaded < most && (!took || all || Clock::now() < stopAt)) {
+    auto done = _rasterisers.Take(took ? Clock::now() : waitUntil);
     if (!done) break;
     took = true;
-    until = std::min(until, Clock::now());
     if (done->job.generation != _generation) continue;
     _rasterising.erase(done->job.key);
     if (done->failure) std::rethrow_exception(done->failure);

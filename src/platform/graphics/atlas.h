@@ -36,10 +36,10 @@ class Atlas {
 
   explicit Atlas(SDL_Renderer& renderer);
 
-  // Makes room and takes in what has been rasterised since, which ends the life of every region
-  // handed out before. Until `RasteriseNoted`, a drawing that is not at hand yet is only noted,
-  // and nothing of it is seen.
-  void BeginFrame(Vec2i displaySize);
+  // Makes room and takes in what has been rasterised since, as far as there is time `until`,
+  // which ends the life of every region handed out before. Until `RasteriseNoted`, a drawing
+  // that is not at hand yet is only noted, and nothing of it is seen.
+  void BeginFrame(Vec2i displaySize, Clock::time_point until = Clock::time_point::max());
   // Rasterises what was noted, side by side on other threads, waiting for it until `until`; from
   // then on it rasterises anything missing at once. Unless it says the survey was complete, that
   // ends the life of every region handed out before. What is not ready in time is taken in by a
@@ -91,7 +91,7 @@ class Atlas {
   };
 
   static Cut CutOut(const Picture& picture);
-  bool TakeRasterised(Clock::time_point until);
+  bool TakeRasterised(Clock::time_point waitUntil, Clock::time_point stopAt);
   void Keep(const Job& job, const Cut& cut);
   void DropUnused();
   static Cut Rasterise(const Job& job);

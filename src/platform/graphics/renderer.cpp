@@ -48,7 +48,7 @@ void Renderer::PaintVisuals() {
 }
 
 std::optional<int> Renderer::DrawFrame(Atlas::Clock::time_point artBy) {
-  _atlas.BeginFrame(Use<Display>().size);
+  _atlas.BeginFrame(Use<Display>().size, artBy);
   PaintVisuals();
   // The first time round only noted what art is missing; now that it is at hand, all over again.
   switch (_atlas.RasteriseNoted(artBy)) {
