@@ -1,5 +1,11 @@
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include "platform/app/window_shots.h"
 #include "platform/core/random.h"
 #include "platform/graphics/particles.h"
+#include "support/child_process.h"
 #include "support/journey_test.h"
 
 namespace ember {
@@ -9,48 +15,103 @@ namespace {
 constexpr const char* kEarlierLevels[] = {"1", "11"};
 constexpr const char* kLevel = "21";
 constexpr std::uint64_t kFieldSeed = 7;
+constexpr Vec2i kLargeScreen{2560, 1440};
 
-// A driver whose every scene draws the same from its load on, whatever came before, so that
-// floors and walkers come out the same in a level entered first and one entered later.
-struct SameDraws : Entity {
-  SameDraws() {
-    Use<World>().SceneLoaded.Subscribe(
-        *this, [](const std::string&) { Random::Generator() = RandomGenerator(kFieldSeed); });
-  }
-  Driver driver;
+// SDL's renderer for a real window, or none for the driver's own pictures.
+using RendererName = const char*;
+
+// The display's libraries keep some of what they set up to the end of the process, and are unloaded
+// before the leak check could tell whose it is.
+struct LeaksUnchecked {
+#if defined(__SANITIZE_ADDRESS__)
+  LeaksUnchecked() { __lsan_disable(); }
+  LeaksUnchecked(const LeaksUnchecked&) = delete;
+  LeaksUnchecked& operator=(const LeaksUnchecked&) = delete;
+  ~LeaksUnchecked() { __lsan_enable(); }
+#endif
 };
 
-// The level as the player sees it but for its particles, which follow the clock since the boot.
-Picture Shot(Driver& driver, std::string_view level) {
-  EnterLevel(driver, level);
-  for (const Ref<ParticleEmitter>& particles : FindAllOfType<ParticleEmitter>()) {
-    particles->SetEnabled(false);
+// A game whose every scene draws the same from its load on, whatever came before, so that floors
+// and walkers come out the same in a level entered first and in one entered later.
+class SameDraws : Entity {
+ public:
+  SameDraws(const std::string& display, RendererName renderer) {
+    Use<World>().SceneLoaded.Subscribe(
+        *this, [](const std::string&) { Random::Generator() = RandomGenerator(kFieldSeed); });
+    if (!renderer) return;
+    setenv("DISPLAY", display.c_str(), 1);
+    _leaksUnchecked.emplace();
+    _window.emplace(kLargeScreen, renderer);
   }
-  return driver.Snapshot();
-}
+
+  // The level as the player sees it but for its particles, which follow the clock since the boot.
+  Picture Shot(std::string_view level) {
+    EnterLevel(_driver, level);
+    for (const Ref<ParticleEmitter>& particles : FindAllOfType<ParticleEmitter>()) {
+      particles->SetEnabled(false);
+    }
+    return _window ? _window->Take() : _driver.Snapshot();
+  }
+
+  std::string DrawnBy() const { return _window ? _window->RendererName() : "the driver"; }
+
+ private:
+  Driver _driver;
+  std::optional<LeaksUnchecked> _leaksUnchecked;
+  std::optional<WindowShots> _window;
+};
+
+// Filtering may round a colour by a step once the page that it comes from is taller.
+constexpr int kRounding = 1;
 
 int PixelsApart(const Picture& a, const Picture& b) {
   int apart = 0;
-  for (size_t i = 0; i < a.pixels.size(); ++i) apart += a.pixels[i] != b.pixels[i];
+  for (size_t i = 0; i < a.pixels.size(); ++i) {
+    const Pixel p = a.pixels[i];
+    const Pixel q = b.pixels[i];
+    apart += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b),
+                       std::abs(p.a - q.a)}) > kRounding;
+  }
   return apart;
 }
 
-TEST(ManyLevels, ALevelEnteredAfterOthersLooksAsItDoesAlone) {
-  LogWatch grown(Log::Level::Debug);
+class ManyLevels : public testing::TestWithParam<RendererName> {
+ protected:
+  ManyLevels() {
+    if (!GetParam()) return;
+    const std::string screen = fmt::format("{}x{}x24", kLargeScreen.x, kLargeScreen.y);
+    _server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", screen,
+                                             "-nolisten", "tcp"});
+    display = ":" + _server->ReadLine().value();
+  }
+
+  LogWatch log{Log::Level::Debug};
+  std::string display;
+
+ private:
+  std::optional<ChildProcess> _server;
+};
+
+TEST_P(ManyLevels, ALevelEnteredAfterOthersLooksAsItDoesAlone) {
   Picture alone;
   {
-    SameDraws fresh;
-    alone = Shot(fresh.driver, kLevel);
+    SameDraws fresh(display, GetParam());
+    alone = fresh.Shot(kLevel);
   }
-  ASSERT_EQ(grown.Count("A page of drawings grows"), 0) << "one level alone fits as it is";
+  ASSERT_EQ(log.Count("A page of drawings grows"), 0) << "one level alone fits as it is";
 
-  SameDraws later;
-  for (const char* level : kEarlierLevels) Shot(later.driver, level);
-  const Picture after = Shot(later.driver, kLevel);
-  ASSERT_GT(grown.Count("A page of drawings grows"), 0) << "what was drawn before is copied";
+  SameDraws later(display, GetParam());
+  for (const char* level : kEarlierLevels) later.Shot(level);
+  const Picture after = later.Shot(kLevel);
+  ASSERT_GT(log.Count("A page of drawings grows"), 0) << "what was drawn before is copied";
   ASSERT_EQ(after.size, alone.size);
-  EXPECT_EQ(PixelsApart(after, alone), 0);
+  EXPECT_EQ(PixelsApart(after, alone), 0) << "drawn by " << later.DrawnBy();
 }
+
+INSTANTIATE_TEST_SUITE_P(Drawn, ManyLevels, testing::Values(nullptr, "software", "opengl"),
+                         [](const auto& info) {
+                           return std::string(info.param ? info.param : "ByTheDriver");
+                         });
 
 }  // namespace
 }  // namespace ember
