@@ -20,6 +20,7 @@ struct Options {
   GameSettings game{.deviceLanguage = DeviceLanguage(), .soundDevice = true, .opensLinks = true};
   std::array<int, 2> size{game.displaySize.x, game.displaySize.y};
   bool verbose = false;
+  bool fullscreen = false;
 };
 
 void Describe(CLI::App& command, Options& options) {
@@ -32,6 +33,8 @@ void Describe(CLI::App& command, Options& options) {
       ->delimiter('x')
       ->check(CLI::Range(kSmallestSide, kLargestSide).description(""))
       ->type_name("WIDTHxHEIGHT");
+  command.add_flag("--fullscreen", options.fullscreen,
+                   "Fill the screen from the start (F11 or Alt+Enter switches at any time)");
   command.add_flag("--verbose", options.verbose, "Log the game's traces too");
   command.add_flag("--record", options.game.recordsPlay,
                    "Record the play of each level into the data folder, for teaching bots");
@@ -48,7 +51,7 @@ void Play(Options options) {
   std::optional<Window> window;
   Engine engine(options.engine);
   BootGame(engine, options.game);
-  window.emplace("Emberhoof", options.game.displaySize).Run(engine);
+  window.emplace("Emberhoof", options.game.displaySize, options.fullscreen).Run(engine);
 }
 
 int Main(int argc, char** argv) {

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <map>
+#include <thread>
 
 #include "game_state/game_data.h"
 #include "support/child_process.h"
@@ -19,6 +20,44 @@ class RealProgram : public JourneyTest {
                                      "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0",
                                      ChildProcess::Built("emberhoof"), "--data-dir", data.Path()});
     return options;
+  }
+
+  // Where the game's window lies on the display, and its size.
+  static std::map<std::string, int> Geometry(const std::string& display) {
+    ChildProcess look({"env", "DISPLAY=" + display, "xdotool", "search", "--sync", "--name",
+                       "Emberhoof", "getwindowgeometry", "--shell"});
+    std::map<std::string, int> geometry;
+    while (const auto line = look.ReadLine()) {
+      const size_t equals = line->find('=');
+      if (equals != std::string::npos)
+        geometry[line->substr(0, equals)] = std::stoi(line->substr(equals + 1));
+    }
+    EXPECT_EQ(look.Finish(), 0);
+    return geometry;
+  }
+
+  // The window manager takes a moment to give the window the size that it asks for.
+  static testing::AssertionResult HasSize(const std::string& display, Vec2i size) {
+    constexpr auto kPatience = std::chrono::seconds(10);
+    constexpr auto kPause = std::chrono::milliseconds(100);
+    const auto until = std::chrono::steady_clock::now() + kPatience;
+    Vec2i seen{0};
+    while (std::chrono::steady_clock::now() < until) {
+      auto geometry = Geometry(display);
+      seen = {geometry["WIDTH"], geometry["HEIGHT"]};
+      if (seen == size) return testing::AssertionSuccess();
+      std::this_thread::sleep_for(kPause);
+    }
+    return testing::AssertionFailure() << "the window is " << seen.x << "x" << seen.y;
+  }
+
+  static void PressKeys(const std::string& display, const std::vector<std::string>& keys) {
+    std::vector<std::string> command{
+        "env",    "DISPLAY=" + display, "xdotool",        "search", "--sync",
+        "--name", "Emberhoof",          "windowactivate", "--sync", "key"};
+    command.insert(command.end(), keys.begin(), keys.end());
+    ChildProcess hands(command);
+    EXPECT_EQ(hands.Finish(), 0);
   }
 
   std::string ClickOn(std::string_view button) {
@@ -64,15 +103,7 @@ TEST_F(RealProgram, OpensWithinADisplaySmallerThanItsWindow) {
   ChildProcess program(Command(display, {"--verbose"}), Errors::MixedIn);
   ASSERT_TRUE(program.AwaitLine("Entered scene 'preload'"));
 
-  ChildProcess look({"env", "DISPLAY=" + display, "xdotool", "search", "--sync", "--name",
-                     "Emberhoof", "getwindowgeometry", "--shell"});
-  std::map<std::string, int> geometry;
-  while (const auto line = look.ReadLine()) {
-    const size_t equals = line->find('=');
-    if (equals != std::string::npos)
-      geometry[line->substr(0, equals)] = std::stoi(line->substr(equals + 1));
-  }
-  EXPECT_EQ(look.Finish(), 0);
+  std::map<std::string, int> geometry = Geometry(display);
   EXPECT_EQ(geometry["WIDTH"], 1024);
   EXPECT_EQ(geometry["HEIGHT"], 576) << "the shape of the window that was asked for";
   EXPECT_GE(geometry["X"], 0);
@@ -81,6 +112,53 @@ TEST_F(RealProgram, OpensWithinADisplaySmallerThanItsWindow) {
   EXPECT_EQ(program.Finish(), 0);
   server.Send(SIGTERM);
   server.Finish();
+}
+
+TEST_F(RealProgram, SwitchesToFullscreenAndBackAndStartsAgainAsThePlayerLeftIt) {
+  // A player who has played opens at the menu, where Escape asks whether to leave.
+  EnterLevel(*game, "1");
+  game.reset();
+  constexpr Vec2i kScreen{1920, 1080};
+  constexpr Vec2i kWindow{1280, 720};
+  ChildProcess server({"Xvfb", "-displayfd", "1", "-screen", "0",
+                       fmt::format("{}x{}x24", kScreen.x, kScreen.y), "-nolisten", "tcp"});
+  const std::string display = ":" + server.ReadLine().value();
+  // On a desktop, the window manager is the one that lets a window fill the screen.
+  ChildProcess manager({"env", "DISPLAY=" + display, "openbox", "--startup", "echo managing"});
+  ASSERT_TRUE(manager.AwaitLine("managing"));
+  const auto start = [&](std::vector<std::string> options) {
+    options.emplace_back("--verbose");
+    auto program = std::make_unique<ChildProcess>(Command(display, options), Errors::MixedIn);
+    EXPECT_TRUE(program->AwaitLine("Entered scene 'menu'"));
+    return program;
+  };
+  const auto quit = [](std::unique_ptr<ChildProcess> program) {
+    program->Send(SIGTERM);
+    EXPECT_EQ(program->Finish(), 0);
+  };
+
+  auto program = start({});
+  EXPECT_TRUE(HasSize(display, kWindow));
+  PressKeys(display, {"F11"});
+  EXPECT_TRUE(HasSize(display, kScreen)) << "at the desktop's resolution";
+  quit(std::move(program));
+
+  program = start({});
+  EXPECT_TRUE(HasSize(display, kScreen)) << "as the player left it";
+  PressKeys(display, {"Escape", "alt+KP_Enter"});
+  EXPECT_TRUE(HasSize(display, kWindow)) << "Escape is the game's alone";
+  PressKeys(display, {"alt+Return"});
+  EXPECT_TRUE(HasSize(display, kScreen));
+  PressKeys(display, {"alt+Return"});
+  EXPECT_TRUE(HasSize(display, kWindow));
+  quit(std::move(program));
+
+  program = start({"--fullscreen"});
+  EXPECT_TRUE(HasSize(display, kScreen));
+  quit(std::move(program));
+  program = start({});
+  EXPECT_TRUE(HasSize(display, kWindow)) << "the option is for one start only";
+  quit(std::move(program));
 }
 
 TEST_F(RealProgram, RefusesToStartWithOneLineThatSaysWhy) {

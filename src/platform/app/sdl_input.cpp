@@ -1,5 +1,7 @@
 #include "platform/app/sdl_input.h"
 
+#include "platform/app/fullscreen.h"
+
 namespace ember {
 namespace {
 
@@ -13,7 +15,13 @@ constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
     {SDL_SCANCODE_AC_BACK, Key::Escape}, {SDL_SCANCODE_RETURN, Key::Enter},
     {SDL_SCANCODE_KP_ENTER, Key::Enter}, {SDL_SCANCODE_BACKSPACE, Key::Backspace}};
 
+bool IsFullscreenKey(const SDL_KeyboardEvent& event) {
+  return ember::IsFullscreenKey(SDL_GetScancodeName(event.keysym.scancode),
+                                event.keysym.mod & KMOD_ALT);
+}
+
 std::optional<InputEvent> TranslateKey(const SDL_KeyboardEvent& event) {
+  if (IsFullscreenKey(event)) return std::nullopt;
   for (const auto& [code, key] : kKeys) {
     if (code == event.keysym.scancode && (!event.repeat || key == Key::Backspace)) {
       return KeyEvent{key, event.state == SDL_PRESSED};
@@ -59,6 +67,10 @@ std::optional<InputEvent> TranslateEvent(const SDL_Event& event, Vec2 windowSize
       break;
   }
   return std::nullopt;
+}
+
+bool SwitchesFullscreen(const SDL_Event& event) {
+  return event.type == SDL_KEYDOWN && !event.key.repeat && IsFullscreenKey(event.key);
 }
 
 }  // namespace ember

@@ -12,4 +12,8 @@ namespace ember {
 // and in pixels: they differ on a dense display.
 std::optional<InputEvent> TranslateEvent(const SDL_Event& event, Vec2 windowSize, Vec2 pixelSize);
 
+// Whether the player presses a key that switches between window and fullscreen. The game sees
+// neither the press nor the release of such a key.
+bool SwitchesFullscreen(const SDL_Event& event);
+
 }  // namespace ember

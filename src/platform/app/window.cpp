@@ -6,9 +6,12 @@
 #include <thread>
 
 #include "platform/app/frame_hold.h"
+#include "platform/app/fullscreen.h"
 #include "platform/app/sdl_input.h"
+#include "platform/core/log.h"
 #include "platform/graphics/display.h"
 #include "platform/graphics/renderer.h"
+#include "platform/storage/preferences.h"
 
 namespace ember {
 namespace {
@@ -70,10 +73,27 @@ struct Window::State {
 
     for (SDL_Event event; SDL_PollEvent(&event);) {
       if (event.type == SDL_QUIT) engine.RequestQuit();
+      if (SwitchesFullscreen(event)) SwitchFullscreen();
       if (auto input = TranslateEvent(event, windowSize, display.size)) {
         Use<Input>().Push(std::move(*input));
       }
     }
+  }
+
+  bool Fullscreen() const { return SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN; }
+
+  // At the desktop's own resolution: the display's mode is never changed.
+  bool SetFullscreen(bool fullscreen) const {
+    const Uint32 flags = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    if (SDL_SetWindowFullscreen(window.get(), flags) == 0) return true;
+    Log::Warning("The window cannot switch to or from fullscreen: {}", SDL_GetError());
+    return false;
+  }
+
+  // The player's choice, kept for the next start.
+  void SwitchFullscreen() const {
+    const bool fullscreen = !Fullscreen();
+    if (SetFullscreen(fullscreen)) KeepFullscreen(Use<Preferences>(), fullscreen);
   }
 
   bool Visible() const {
@@ -93,7 +113,7 @@ struct Window::State {
   SdlPointer<SDL_Renderer> target;
 };
 
-Window::Window(const char* title, Vec2i size) : _state(std::make_unique<State>()) {
+Window::Window(const char* title, Vec2i size, bool fullscreen) : _state(std::make_unique<State>()) {
   // Drawings pass through memory for a moment on their way to textures. Left to itself, malloc
   // raises the size of block that it maps apart once the first of them is freed, and then keeps
   // their memory; this way each is given back as soon as it is uploaded.
@@ -109,6 +129,7 @@ Window::Window(const char* title, Vec2i size) : _state(std::make_unique<State>()
   SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
   const Picture icon = Picture::FromSvg(Sprite("icon").Source(), kIconWidth);
   SDL_SetWindowIcon(window, ViewAsSurface(icon).get());
+  if (fullscreen || KeptFullscreen(Use<Preferences>())) _state->SetFullscreen(true);
   SDL_ShowWindow(window);
 }
 
