@@ -36,12 +36,14 @@ class StorageTest : public EngineTest {
     preferences.Set("key", "new");
     for (int second = 0; second < 3; ++second) {
       preferences.EndFrame();
+      EXPECT_TRUE(preferences.Failing());
       Wait(1.1f);
     }
     obstacle(false);
     EXPECT_EQ(log.Take(Log::Level::Error).size(), 1);
     EXPECT_EQ(ReadFile(file), bytes);
     preferences.EndFrame();
+    EXPECT_FALSE(preferences.Failing());
     EXPECT_EQ(Saved(), "new");
   }
 

@@ -5,17 +5,23 @@
 #include "content/online_object.h"
 #include "content/tuning.h"
 #include "content/ui/badges.h"
+#include "content/ui/widgets.h"
 #include "game_state/grid/consts.h"
 #include "game_state/startup/game_data_init.h"
 #include "game_state/startup/loading_screen.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "screens/audio/context_music.h"
+#include "screens/widgets/unsaved_notice.h"
 
 namespace ember {
 namespace {
 
 constexpr int kAboveEveryScreen = 1000;
+constexpr int kUnderTheLoadingPicture = kAboveEveryScreen - 1;
+// On the bottom edge, between the control pad and the bomb, below the menus' buttons and right of
+// the menu's mount name.
+constexpr Place kNoticePlace = At(Anchor::kBottom, {40, -25}, {420, 40});
 
 GameObject& AddCentred(GameObject& parent, std::string name, float y, Vec2 size) {
   GameObject& object = parent.AddChild(std::move(name));
@@ -33,6 +39,18 @@ void AddLoadingPicture(GameObject& object) {
   AddCentred(object, "caption", 110, {700, 60})
       .Add<Text>(TextStyle{.size = 36, .color = Color::Hex(0xffe2a8)})
       .SetKey("startup.loading");
+}
+
+// Small and low, since it may stay for a whole level; it stops no finger.
+void AddUnsavedNotice(GameObject& object) {
+  object.Add<Canvas>(kUnderTheLoadingPicture);
+  object.KeepAcrossScenes();
+  GameObject& plate = Hidden(AddPlate(object, kNoticePlace));
+  AddIcon(plate, "unsaved", At(Anchor::kLeft, {24, 0}, {34, 34}));
+  TextStyle oneLine = Outlined(22);
+  oneLine.wrap = false;
+  AddLabel(plate, "startup.unsaved", At({20, 0}, {360, 34}), oneLine);
+  object.Add<UnsavedNotice>().notice = plate;
 }
 
 void AddConsts(GameObject& object) {
@@ -71,6 +89,7 @@ void AddGameState(SceneBuilder& scene, const StoreSecret& secret, int deviceLang
   const ContentDictionary& catalogue = AddCatalogue(scene.Add("catalogue"));
   scene.Add("game data").Add<GameDataInit>().defaultCharacter = catalogue.characters.front();
   AddConsts(scene.Add("consts"));
+  AddUnsavedNotice(scene.Add("unsaved notice"));
 }
 
 }  // namespace

@@ -97,6 +97,8 @@ void Save() {
   Use<Preferences>().Flush();
 }
 
+bool CannotSave() { return Use<Preferences>().Failing(); }
+
 std::string Encrypt(std::string_view plain, std::string_view password) {
   return useSecure ? Scramble(plain, password) : std::string(plain);
 }

@@ -47,6 +47,8 @@ bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 void Save();
+// While the platform store cannot write, what is set is kept in memory and tried again.
+bool CannotSave();
 
 std::string Encrypt(std::string_view plain, std::string_view password);
 std::optional<std::string> Decrypt(std::string_view scrambled, std::string_view password);

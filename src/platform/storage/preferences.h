@@ -26,6 +26,8 @@ class Preferences final : public System {
 
   // Writes now. What cannot be written is kept and tried again.
   bool Flush();
+  // From a write that failed until one succeeds: what changed meanwhile lives only in memory.
+  bool Failing() const { return _failedAt.has_value(); }
 
   void EndFrame() override;
 
