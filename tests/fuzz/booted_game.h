@@ -31,8 +31,9 @@ class BootedGame {
   }
 
   void Frames(int count) {
-    for (int i = 0; i < count; ++i) _engine->RunFrame(1.0 / kFps);
+    for (int i = 0; i < count; ++i) Frame(1.0 / kFps);
   }
+  void Frame(double seconds) { _engine->RunFrame(seconds); }
   void Enter(std::string_view scene, int frames = 2) {
     LoadScene(scene);
     Frames(frames);
