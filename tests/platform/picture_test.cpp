@@ -85,6 +85,22 @@ TEST(PictureTest, ASizeIsReadFromTheHeaderAndTooLargeIsRefusedBeforeDecoding) {
   EXPECT_EQ(blank->At(511, 511), (Pixel{0, 0, 0, 255}));
 }
 
+TEST(PictureTest, APngWhoseChunkRunsPastItsEndIsRefusedAtOnce) {
+  const std::string blank = BlankPng(4);
+  const size_t afterHeader = 8 + 12 + 13;
+  // A comment that claims two gigabytes, with nothing after it.
+  const std::string claim = BigEndian(0x7fffffff) + "tEXt" + "a comment";
+  const std::string truncated = blank.substr(0, blank.size() - 12);
+  for (const std::string& bytes :
+       {blank.substr(0, afterHeader) + claim + blank.substr(afterHeader), truncated}) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Picture::Decode(bytes, kAvatarBound));
+    // The decoder itself checksums such a claim for tens of seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  }
+  EXPECT_TRUE(Picture::Decode(blank + "after the end", kAvatarBound));
+}
+
 TEST(PictureTest, APictureSavedIsReadBackWithinItsOwnSize) {
   Picture picture({3, 2});
   picture.At(2, 1) = {10, 20, 30, 255};

@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view kPngHeaderChunk = "IHDR";
+constexpr std::string_view kPngEndChunk = "IEND";
+constexpr size_t kPngChunkFrame = 12;  // Its length, its name and its checksum.
 constexpr unsigned char kJpegMarker = 0xff;
 constexpr unsigned char kJpegStart = 0xd8;
 constexpr unsigned char kJpegScan = 0xda;  // The pixels follow: no frame header came first.
@@ -38,6 +40,22 @@ std::optional<Vec2i> PngSize(std::string_view bytes) {
   if (bytes.substr(header, kPngHeaderChunk.size()) != kPngHeaderChunk) return std::nullopt;
   const size_t width = header + kPngHeaderChunk.size();
   return SizeOf(ReadNumber(bytes, width, 4), ReadNumber(bytes, width + 4, 4));
+}
+
+// Each chunk lies wholly within the bytes, up to the end chunk. The decoder reads on past the end
+// of the bytes as if a chunk went on, so a few of them that claim gigabytes would keep it busy for
+// minutes checksumming nothing.
+bool PngChunksFit(std::string_view bytes) {
+  size_t at = kPngSignature.size();
+  for (;;) {
+    const std::optional<std::uint32_t> length = ReadNumber(bytes, at, 4);
+    if (!length || bytes.size() - at < kPngChunkFrame ||
+        *length > bytes.size() - at - kPngChunkFrame) {
+      return false;
+    }
+    if (bytes.substr(at + 4, kPngEndChunk.size()) == kPngEndChunk) return true;
+    at += kPngChunkFrame + *length;
+  }
 }
 
 // Any start-of-frame marker but those three, which are of other kinds, holds the size.
@@ -109,6 +127,7 @@ std::optional<Picture> Picture::Decode(std::string_view bytes, Vec2i largest) {
   if (!size || size->x <= 0 || size->y <= 0 || size->x > largest.x || size->y > largest.y) {
     return std::nullopt;
   }
+  if (bytes.starts_with(kPngSignature) && !PngChunksFit(bytes)) return std::nullopt;
   // SDL_image sets up its decoders on first use without a lock, and pictures are decoded beside
   // the game, maybe several at once.
   static std::mutex decoding;
