@@ -11,6 +11,7 @@
 #include "level_play/player/player_net_control.h"
 #include "online/client/my_client.h"
 #include "online/match/delay_before_game_start.h"
+#include "online/match/multiplayer_game_controller.h"
 #include "online/match/prepare_net_game.h"
 #include "online/match/victory_death_screen_multiplayer.h"
 #include "screens/hud/pause_menu.h"
@@ -25,8 +26,8 @@ constexpr double kFrame = 0.1;
 constexpr int kLoadFrames = 4;
 // The riders appear a moment after the start.
 constexpr int kAppearFrames = 10;
-// Enough for the defeat's delay, with room to spare.
-constexpr int kEndingFrames = 40;
+// Enough for any ending, with room to spare.
+constexpr int kEndingFrames = 20;
 constexpr float kFarAway = 3e38f;
 const LevelMap kArena{{"0", "0", "0", "0", "0", "0", "0"},
                       {"0", "P", "2", "4", "2", "P", "0"},
@@ -60,8 +61,8 @@ class Game : public BootedGame {
     for (; seconds > 0; seconds -= kFrame) Frame(std::min(seconds, kFrame));
   }
 
-  // Up to the start of play, with the local player as number 1. The countdown is cut short, so
-  // that an input costs a few frames and no more.
+  // Up to the start of play, with the local player as number 1. The countdown and the wait for
+  // the defeat page are cut short, so that an input costs a few frames and no more.
   void StartMatch() {
     GameData::SetCurrentMultiplayerLevel(
         MultiplayerLevelInfo{.Name = "fuzz arena", .Content = LevelContentData{.map = kArena}});
@@ -78,6 +79,8 @@ class Game : public BootedGame {
     const Ref<DelayBeforeGameStart> countdown = FindOfType<DelayBeforeGameStart>();
     FUZZ_CHECK(countdown && ActiveScene() == Scenes::MULTIPLAYER_SCENE);
     countdown->Delay = 0;
+    // A defeat's page then follows its death within a frame.
+    MultiplayerGameController::Instance->DelayBeforeDeath = kFrame;
     for (int frame = 0; frame < kAppearFrames && !AllThere(); ++frame) Step();
     FUZZ_CHECK(AllThere());
     _results = FindOfType<VictoryDeathScreenMultiplayer>();
