@@ -66,6 +66,7 @@ TEST(PictureTest, ASizeIsReadFromTheHeaderAndTooLargeIsRefusedBeforeDecoding) {
       {JpegHead(640, 480), Vec2i(640, 480)},
       {"\xff\xd8\xff\xfe\x00\x04hi"s + JpegHead(3, 60000).substr(2), Vec2i(3, 60000)},
       {huge.substr(0, 20), std::nullopt},
+      {huge.substr(0, 11), std::nullopt},
       {JpegHead(640, 480).substr(0, 14), std::nullopt},
       {"\xff\xd8\xff\xda", std::nullopt},
       {"GIF89a", std::nullopt},

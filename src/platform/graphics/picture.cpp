@@ -37,7 +37,10 @@ std::optional<Vec2i> SizeOf(std::optional<std::uint32_t> width,
 // The image header chunk comes first, after the signature and its own length.
 std::optional<Vec2i> PngSize(std::string_view bytes) {
   const size_t header = kPngSignature.size() + sizeof(std::uint32_t);
-  if (bytes.substr(header, kPngHeaderChunk.size()) != kPngHeaderChunk) return std::nullopt;
+  // Bytes that end before the chunk's name would make the substring throw.
+  if (bytes.size() < header || bytes.substr(header, kPngHeaderChunk.size()) != kPngHeaderChunk) {
+    return std::nullopt;
+  }
   const size_t width = header + kPngHeaderChunk.size();
   return SizeOf(ReadNumber(bytes, width, 4), ReadNumber(bytes, width + 4, 4));
 }
