@@ -9,10 +9,8 @@
 namespace ember::fuzz {
 namespace {
 
-// The longest frame that the engine plays whole: screens cost a third of the frames at 30 a second.
-constexpr double kFrame = 0.1;
-constexpr int kStartFrames = 30;
-constexpr int kSceneFrames = 5;
+constexpr int kStartFrames = 3 * BootedGame::kFps;
+constexpr int kSceneFrames = BootedGame::kFps / 2;
 constexpr size_t kLevelsWithKeys = 3;
 constexpr std::array kScenes{Scenes::MENU, Scenes::LEVEL_SELECTION, Scenes::SHOP,
                              Scenes::MOUNT_SCREEN};
@@ -84,19 +82,14 @@ class Game : public BootedGame {
   }
 
   void Visit() {
-    Play(kStartFrames);
+    Frames(kStartFrames);
     (void)GameData::Coins(), (void)GameData::Gems(), (void)GameData::Rating();
     for (const std::string_view scene : kScenes) {
-      LoadScene(scene);
-      Play(kSceneFrames);
+      Enter(scene, kSceneFrames);
     }
   }
 
  private:
-  void Play(int frames) {
-    for (int i = 0; i < frames; ++i) Frame(kFrame);
-  }
-
   // Nothing for a key that is left out.
   static std::optional<std::string> Value(Script& script) {
     switch (script.Byte() % 6) {
