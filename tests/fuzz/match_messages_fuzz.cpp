@@ -62,7 +62,7 @@ class Game : public BootedGame {
   }
 
   // Up to the start of play, with the local player as number 1. The countdown and the wait for
-  // the defeat page are cut short, so that an input costs a few frames and no more.
+  // the defeat page are cut short: the input begins in play, and a death's page comes at once.
   void StartMatch() {
     GameData::SetCurrentMultiplayerLevel(
         MultiplayerLevelInfo{.Name = "fuzz arena", .Content = LevelContentData{.map = kArena}});
