@@ -55,6 +55,29 @@ std::pair<Vec2i, Vec2i> VisibleRange(const Pixels& picture) {
   return {glm::max(low - 1, 0), glm::min(high + 1, picture.size)};
 }
 
+// A range within [low, high) where every pixel is opaque, found by moving in each side whose edge
+// is not: for a drawing that fills its box but for a soft rim, nearly all of it.
+std::pair<Vec2i, Vec2i> OpaqueRange(const Pixels& picture, Vec2i low, Vec2i high) {
+  const auto opaque = [&](Vec2i from, Vec2i to) {
+    for (int y = from.y; y < to.y; ++y) {
+      for (int x = from.x; x < to.x; ++x) {
+        if (picture.At(x, y).a != SDL_ALPHA_OPAQUE) return false;
+      }
+    }
+    return true;
+  };
+  for (bool moved = true; moved && low.x < high.x && low.y < high.y;) {
+    const std::pair before{low, high};
+    if (!opaque(low, {high.x, low.y + 1})) ++low.y;
+    if (low.y < high.y && !opaque({low.x, high.y - 1}, high)) --high.y;
+    if (low.y < high.y && !opaque(low, {low.x + 1, high.y})) ++low.x;
+    if (low.x < high.x && !opaque({high.x - 1, low.y}, high)) --high.x;
+    moved = std::pair{low, high} != before;
+  }
+  if (low.x >= high.x || low.y >= high.y) return {Vec2i{0}, Vec2i{0}};
+  return {low, high};
+}
+
 // Repeats the edge once more all round, so that filtering shows no seam between tiles.
 Picture CropWithApron(const Pixels& picture, Vec2i low, Vec2i high) {
   Picture cropped(high - low + 2);
@@ -250,7 +273,9 @@ const Atlas::Region& Atlas::White() {
   if (isNew) {
     Picture white({2, 2});
     std::ranges::fill(white.pixels, Pixel::From(Color{}));
-    found->second = Store(CutOut(white), {});
+    Cut cut = CutOut(white);
+    std::tie(cut.opaqueLow, cut.opaqueHigh) = std::pair(cut.low, cut.high);
+    found->second = Store(cut, {});
   }
   return found->second.region;
 }
@@ -284,6 +309,7 @@ Atlas::Cut Atlas::Rasterise(const Job& job) {
   const auto [low, high] = VisibleRange(pixels);
   Cut cut{{}, nullptr, pixels.size, low, high};
   if (high.x <= low.x || high.y <= low.y) return cut;
+  std::tie(cut.opaqueLow, cut.opaqueHigh) = OpaqueRange(pixels, low, high);
   // What goes to a texture of its own is uploaded from the surface, the rest cut out of it.
   if (std::max(high.x - low.x, high.y - low.y) + 2 > kLargestShared) {
     cut.whole = std::move(surface);
@@ -321,6 +347,11 @@ Atlas::Entry Atlas::Store(const Cut& cut, const Box& area) {
   entry.region.uv = {entry.texels.min / textureSize, entry.texels.max / textureSize};
   entry.region.area = {area.min + Vec2{cut.low} * unitsPerPixel,
                        area.min + Vec2{cut.high} * unitsPerPixel};
+  if (cut.opaqueHigh.x > cut.opaqueLow.x) {
+    entry.region.opaqueArea = {area.min + Vec2{cut.opaqueLow} * unitsPerPixel,
+                               area.min + Vec2{cut.opaqueHigh} * unitsPerPixel};
+    entry.region.opaque = cut.opaqueLow == cut.low && cut.opaqueHigh == cut.high;
+  }
   return entry;
 }
 

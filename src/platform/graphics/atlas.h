@@ -24,6 +24,8 @@ class Atlas {
     SDL_Texture* texture = nullptr;  // Null if there is nothing to see.
     Box uv;
     Box area;
+    Box opaqueArea;       // Within `area`, where nothing under it shows through.
+    bool opaque = false;  // All of `area` is.
   };
 
   using Clock = std::chrono::steady_clock;
@@ -61,6 +63,8 @@ class Atlas {
     Vec2i size{0};
     Vec2i low{0};
     Vec2i high{0};
+    Vec2i opaqueLow{0};  // The pixels between these are all opaque.
+    Vec2i opaqueHigh{0};
   };
   // A texture that grows downwards as it fills, up to a square of the largest size.
   struct Page {

@@ -32,7 +32,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Color& color, const Affine&
   const Affine toScreen = _placement.toScreen * local;
   if (!sprite || !IsVisible(toScreen, sprite.GetShape().view, color)) return;
   const auto& region = _atlas.Drawing(sprite, RasterScale(toScreen.LargestScale()), false);
-  Add(region.texture, region.uv, toScreen, region.area, color);
+  Add(region.texture, region.uv, toScreen, region.area, color, region.opaqueArea);
 }
 
 void Painter::DrawEndless(const Sprite& sprite, const Color& color) {
@@ -87,8 +87,9 @@ void Painter::DrawSpriteIn(const Sprite& sprite, const Box& box, const Color& co
         return region.uv.min + (point - region.area.min) / region.area.Size() * region.uv.Size();
       };
       const auto place = [&](Vec2 point) { return Vec2{xs.Map(x, point.x), ys.Map(y, point.y)}; };
-      Add(region.texture, {uv(part.min), uv(part.max)}, _placement.toScreen,
-          {place(part.min), place(part.max)}, color);
+      const Box placed{place(part.min), place(part.max)};
+      Add(region.texture, {uv(part.min), uv(part.max)}, _placement.toScreen, placed, color,
+          region.opaque ? placed : Box{});
       // Slices meet on whole pixels, or the software renderer leaves a seam between them.
       if (region.texture && borders != Vec2{0}) {
         for (Vec2& corner : _quads.back().corners) corner = glm::round(corner);
@@ -105,7 +106,7 @@ void Painter::DrawPicture(const Picture& picture, const Box& box, const Color& c
 
 void Painter::Fill(const Box& box, const Color& color) {
   if (!IsVisible(_placement.toScreen, box, color)) return;
-  Add(_atlas.White().texture, _atlas.White().uv, _placement.toScreen, box, color);
+  Add(_atlas.White().texture, _atlas.White().uv, _placement.toScreen, box, color, box);
 }
 
 void Painter::DrawLetter(char32_t letter, Vec2 pen, float size, float outline, const Color& color) {
@@ -133,16 +134,24 @@ bool Painter::IsVisible(const Affine& toScreen, const Box& box, const Color& col
 }
 
 void Painter::Add(SDL_Texture* texture, const Box& uv, const Affine& toScreen, const Box& box,
-                  const Color& color) {
+                  const Color& color, const Box& opaque) {
   if (!texture) return;
+  const Pixel pixel = Pixel::From(color * _placement.tint);
+  const bool solid = pixel.a == SDL_ALPHA_OPAQUE && opaque.Size().x > 0 && opaque.Size().y > 0;
+  // Only an upright cover is of use, to leave out what lies under it.
+  const bool upright =
+      toScreen.x.x > 0 && toScreen.x.y == 0 && toScreen.y.x == 0 && toScreen.y.y > 0;
   _quads.push_back({texture,
                     {toScreen * box.min, toScreen * Vec2{box.max.x, box.min.y}, toScreen * box.max,
                      toScreen * Vec2{box.min.x, box.max.y}},
                     uv,
-                    Pixel::From(color * _placement.tint),
+                    pixel,
                     _placement.clip,
                     _placement.order,
-                    _placement.depth});
+                    _placement.depth,
+                    solid && opaque == box,
+                    solid && upright ? Box{toScreen * opaque.min, toScreen * opaque.max} : Box{},
+                    -1});
 }
 
 }  // namespace ember

@@ -22,6 +22,11 @@ struct Quad {
   Box clip;
   int order;
   float depth;
+  bool opaque;  // All of it: nothing under it shows through.
+  Box cover;    // In pixels, upright: where nothing under it shows through.
+  // Where it can still be seen, by its number among the lists of boxes that `HideCovered` makes,
+  // or -1 for wherever its clip lets it; elsewhere opaque quads drawn later cover it.
+  int shown;
 };
 
 // What a `Visual` draws with, in its object's art units.
@@ -46,8 +51,9 @@ class Painter {
  private:
   float RasterScale(float wanted) const;
   bool IsVisible(const Affine& toScreen, const Box& box, const Color& color) const;
+  // `opaque` is the part of `box` that nothing under it shows through.
   void Add(SDL_Texture* texture, const Box& uv, const Affine& toScreen, const Box& box,
-           const Color& color);
+           const Color& color, const Box& opaque = {});
 
   Atlas& _atlas;
   std::vector<Quad>& _quads;

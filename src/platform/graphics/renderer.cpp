@@ -10,8 +10,7 @@ namespace {
 constexpr float kLongestTurnedEdge = 512;
 constexpr int kMostPieces = 64;
 
-// It also rounds a copy's place and size separately, which opens seams between neighbours.
-bool NeedsWholePixels(SDL_Renderer& renderer) {
+bool IsSoftware(SDL_Renderer& renderer) {
   SDL_RendererInfo info{};
   return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
@@ -38,6 +37,9 @@ void AddTriangles(const Quad& quad, bool wholePixels, std::vector<SDL_Vertex>& v
 }
 
 }  // namespace
+
+Renderer::Renderer(SDL_Renderer& target)
+    : _target(target), _software(IsSoftware(target)), _atlas(target) {}
 
 void Renderer::PaintVisuals() {
   _quads.clear();
@@ -66,6 +68,9 @@ std::optional<int> Renderer::DrawFrame(Atlas::Clock::time_point artBy) {
   std::ranges::stable_sort(_quads, [](const Quad& a, const Quad& b) {
     return a.order != b.order ? a.order < b.order : a.depth > b.depth;
   });
+  const Vec2i size = Use<Display>().size;
+  const std::vector<std::vector<Box>> shown =
+      _software ? std::vector<std::vector<Box>>{} : HideCovered(_quads, size);
 
   const Pixel clear =
       Pixel::From(Camera::Main() ? Camera::Main()->background : Camera::kDefaultBackground);
@@ -74,26 +79,26 @@ std::optional<int> Renderer::DrawFrame(Atlas::Clock::time_point artBy) {
   SDL_RenderClear(&_target);
 
   int calls = 0;
-  for (auto first = _quads.begin(); first != _quads.end(); ++calls) {
-    const auto last = std::find_if(first, _quads.end(), [&](const Quad& quad) {
-      return quad.texture != first->texture || quad.clip != first->clip;
-    });
-    DrawBatch({first, last});
-    first = last;
+  for (const Batch& batch : MakeBatches(_quads, size, shown)) {
+    DrawBatch(batch);
+    calls += static_cast<int>(batch.pieces.size());
   }
   return calls;
 }
 
-void Renderer::DrawBatch(std::span<const Quad> quads) {
+void Renderer::DrawBatch(const Batch& batch) {
   _vertices.clear();
-  const bool wholePixels = NeedsWholePixels(_target);
-  for (const Quad& quad : quads) AddTriangles(quad, wholePixels, _vertices);
-  const Box& clip = quads.front().clip;
-  const SDL_Rect pixels{RoundToInt(clip.min.x), RoundToInt(clip.min.y), RoundToInt(clip.Size().x),
-                        RoundToInt(clip.Size().y)};
-  SDL_RenderSetClipRect(&_target, &pixels);
-  SDL_RenderGeometry(&_target, quads.front().texture, _vertices.data(),
-                     static_cast<int>(_vertices.size()), nullptr, 0);
+  // Software rounds a copy's place and size separately, which opens seams between neighbours.
+  for (const Quad& quad : batch.quads) AddTriangles(quad, _software, _vertices);
+  SDL_Texture* texture = batch.quads.front().texture;
+  SDL_SetTextureBlendMode(texture, batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  for (const Box& piece : batch.pieces) {
+    const SDL_Rect pixels{RoundToInt(piece.min.x), RoundToInt(piece.min.y),
+                          RoundToInt(piece.Size().x), RoundToInt(piece.Size().y)};
+    SDL_RenderSetClipRect(&_target, &pixels);
+    SDL_RenderGeometry(&_target, texture, _vertices.data(), static_cast<int>(_vertices.size()),
+                       nullptr, 0);
+  }
 }
 
 }  // namespace ember
