@@ -4,11 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "enemies_ai/enemies/spawn_point.h"
+#include "awake.h"
 #include "game_state/startup/loading_screen.h"
 #include "game_state/startup/scenes.h"
-#include "level_play/match_link.h"
-#include "level_play/player/player_health.h"
 #include "platform/storage/assets.h"
 #include "playtest/short_cuts.h"
 
@@ -27,7 +25,6 @@ constexpr int kPlayedFrames = 60 * kFps;
 constexpr int kDrawnFrames = 20 * kFps;
 constexpr int kFramesBetweenShots = 10;
 constexpr int kWarmEntries = 10;
-constexpr float kSpawningTime = 1.3f;
 constexpr int kMillisecondsInSecond = 1000;
 
 enum class Field { Match, Level, MostEnemies, LargeMap };
@@ -53,16 +50,6 @@ nlohmann::json LargeMap() {
   return level;
 }
 
-// Enemies sleep until the player comes near; a busy field has them all up. The player cannot be
-// hurt: a lost level stops the game, and the rest of the minute would be frames without play.
-void WakeEnemies(Driver& driver) {
-  for (const Ref<point_enemy>& point : FindAllOfType<point_enemy>()) {
-    point->distance = std::numeric_limits<float>::max();
-  }
-  LocalCharacter()->Get<PlayerHealth>()->Immortal = true;
-  driver.Wait(kSpawningTime);
-}
-
 // A driver that stands in the field, its enemies awake; the folder keeps the large map's file.
 struct Playing {
   explicit Playing(Field field) {
@@ -81,7 +68,8 @@ struct Playing {
         break;
       }
     }
-    WakeEnemies(driver);
+    WakeEnemies();
+    driver.Wait(kSpawningTime);
   }
 
   TemporaryFolder folder;

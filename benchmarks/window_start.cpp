@@ -30,21 +30,26 @@ namespace ember {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Seconds = std::chrono::duration<double>;
+using WallSeconds = std::chrono::duration<double>;
 
 constexpr Vec2i kWindowSize{1280, 720};
-constexpr Seconds kPacingTime{3};
+constexpr WallSeconds kPacingTime{3};
 constexpr int kStarts = 5;
 constexpr int kLastWindowId = 8;
 constexpr double kKibibytesInMebibyte = 1024;
 constexpr std::string_view kPacing = "pacing";
 constexpr std::string_view kEnter = "enter";
+constexpr std::string_view kPlay = "play";
+
+}  // namespace
 
 double ProcessSeconds() {
   timespec now{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
+
+namespace {
 
 // Watches for the menu's first drawn frame and then counts frames, shown and hidden.
 class MenuWatch final : public System {
@@ -68,7 +73,7 @@ class MenuWatch final : public System {
       return Mark();
     }
     ++_frames;
-    const Seconds elapsed = Clock::now() - _markedAt;
+    const WallSeconds elapsed = Clock::now() - _markedAt;
     if (elapsed < kPacingTime) return;
     std::printf("%s %.1f %.3f\n", _hidden ? "hidden" : "visible", _frames / elapsed.count(),
                 (ProcessSeconds() - _markedCpu) / elapsed.count());
@@ -104,11 +109,11 @@ class MenuWatch final : public System {
   double _markedCpu = 0;
 };
 
+}  // namespace
+
 std::filesystem::path ProgramFolder() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
-
-}  // namespace
 
 // A player who has chosen a rider and a mount, so that the game starts at the menu.
 const std::filesystem::path& PlayerFolder() {
@@ -123,9 +128,6 @@ const std::filesystem::path& PlayerFolder() {
   return folder.Path();
 }
 
-namespace {
-
-// Spawns a program with its standard output on a pipe, and reads it to the end.
 ChildRun Spawn(const std::vector<std::string>& words) {
   std::array<int, 2> pipeEnds{};
   if (pipe(pipeEnds.data()) != 0) throw std::runtime_error("no pipe");
@@ -151,7 +153,7 @@ ChildRun Spawn(const std::vector<std::string>& words) {
   bool drawn = false;
   while (std::fgets(line.data(), line.size(), output)) {
     if (!drawn) {
-      run.drawnAfter = Seconds(Clock::now() - start).count();
+      run.drawnAfter = WallSeconds(Clock::now() - start).count();
       constexpr std::string_view kDrawn = "drawn ";
       const std::string_view text(line.data());
       long kibibytes = 0;
@@ -173,8 +175,6 @@ ChildRun Spawn(const std::vector<std::string>& words) {
   }
   return run;
 }
-
-}  // namespace
 
 ChildRun SpawnGame(std::string_view mode) {
   return Spawn({(ProgramFolder() / "benchmarks").string(), std::string(kWindowChild),
@@ -235,7 +235,10 @@ int RunWindowChild(std::string_view mode, const char* dataFolder) {
     std::string first;
     words >> first;
     const bool enters = first == kEnter;
-    if (enters) words >> size.x >> size.y;
+    const bool plays = first == kPlay;
+    std::string field;
+    if (plays) words >> field;
+    if (enters || plays) words >> size.x >> size.y;
     Engine engine({.seed = 1});
     BootGame(engine, {.dataFolder = dataFolder,
                       .displaySize = size,
@@ -244,6 +247,8 @@ int RunWindowChild(std::string_view mode, const char* dataFolder) {
     Window window("Emberhoof", size);
     if (enters) {
       WatchEntries(engine, size);
+    } else if (plays) {
+      WatchPlay(engine, field);
     } else {
       engine.Emplace<MenuWatch>(mode == kPacing);
     }
