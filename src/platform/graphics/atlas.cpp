@@ -347,10 +347,15 @@ Atlas::Entry Atlas::Store(const Cut& cut, const Box& area) {
   entry.region.uv = {entry.texels.min / textureSize, entry.texels.max / textureSize};
   entry.region.area = {area.min + Vec2{cut.low} * unitsPerPixel,
                        area.min + Vec2{cut.high} * unitsPerPixel};
-  if (cut.opaqueHigh.x > cut.opaqueLow.x) {
-    entry.region.opaqueArea = {area.min + Vec2{cut.opaqueLow} * unitsPerPixel,
-                               area.min + Vec2{cut.opaqueHigh} * unitsPerPixel};
-    entry.region.opaque = cut.opaqueLow == cut.low && cut.opaqueHigh == cut.high;
+  entry.region.opaque =
+      cut.opaqueHigh.x > cut.opaqueLow.x && cut.opaqueLow == cut.low && cut.opaqueHigh == cut.high;
+  // A filtered pixel mixes texels up to one away, so a pixel is sure to come out opaque only
+  // that far inside; but not from the edge of the whole, which is repeated once more.
+  const Vec2i opaqueLow = cut.opaqueLow + Vec2i{glm::greaterThan(cut.opaqueLow, cut.low)};
+  const Vec2i opaqueHigh = cut.opaqueHigh - Vec2i{glm::lessThan(cut.opaqueHigh, cut.high)};
+  if (glm::all(glm::lessThan(opaqueLow, opaqueHigh))) {
+    entry.region.opaqueArea = {area.min + Vec2{opaqueLow} * unitsPerPixel,
+                               area.min + Vec2{opaqueHigh} * unitsPerPixel};
   }
   return entry;
 }
