@@ -13,6 +13,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   add_compile_options("$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-maybe-uninitialized;-Wno-stringop-overread;-Wno-stringop-overflow;-Wno-restrict>")
 endif()
 
+# The shipped game leaves out what nothing calls.
+add_compile_options("$<$<CONFIG:Release>:-ffunction-sections;-fdata-sections>")
+add_link_options("$<$<CONFIG:Release>:-Wl,--gc-sections>")
+
 if(EMBERHOOF_SANITIZE)
   add_compile_options(-fsanitize=${EMBERHOOF_SANITIZE} -fno-sanitize-recover=all
                       -fno-omit-frame-pointer)
