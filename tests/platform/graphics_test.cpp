@@ -15,6 +15,8 @@ constexpr Vec2i kSmallDisplay{320, 180};
 constexpr Color kRed{1, 0, 0};
 constexpr Color kGreen{0, 1, 0};
 constexpr Color kTint{1, 0.8f, 0.2f, 0.6f};
+constexpr int kMirrorTolerance = 24;
+constexpr int kMostUnlikeMirrored = 4;  // A quarter at most.
 
 struct Swatch : Visual {
   Swatch(Color color, int order) : color(color), order(order) {}
@@ -46,6 +48,40 @@ TEST_F(Graphics, AnEndlessDrawingLeavesNoGapBetweenItsMirroredCopies) {
   const Vec3 corner{ArtToWorld(land.sprite.GetShape().view.max), 0};
   CreateObject("camera", corner).Add<Camera>().background = kRed;
   EXPECT_THAT(Snapshotter().Take().pixels, testing::Not(testing::Contains(Pixel::From(kRed))));
+}
+
+// Shots are taken at twice this: mirrored copies then reach beyond what the software renderer's
+// triangles can hold at once.
+TEST_F(Graphics, AnEndlessDrawingOnALargeDisplayIsDrawnWholeAndMirrored) {
+  constexpr Vec2i kLargeDisplay{2560, 1440};
+  Use<Display>().size = kLargeDisplay;
+  auto& land = CreateObject("land").Add<SpriteRenderer>(Sprite("backdrops/default"));
+  land.endless = true;
+  const Vec2 corner = ArtToWorld(land.sprite.GetShape().view.max);
+  CreateObject("camera", Vec3{corner, 0}).Add<Camera>().background = kRed;
+  const Picture shot = Snapshotter().Take();
+  EXPECT_THAT(shot.pixels, testing::Not(testing::Contains(Pixel::From(kRed))));
+
+  // Each side of the copies' seam shows the other, mirrored. Each copy is placed and sampled with
+  // its own rounding, which moves the outlines of shapes by a pixel or two; wrong texels, where
+  // sums overflow, differ nearly everywhere.
+  const Vec2i seam{Camera::WorldToScreen(Vec3{corner, 0})};
+  int compared = 0;
+  int unlike = 0;
+  for (int y = 0; y < shot.size.y; ++y) {
+    for (int x = 1; x < seam.x - 1 && seam.x + x + 1 < shot.size.x; ++x) {
+      const Pixel left = shot.At(seam.x - x, y);
+      const bool near = std::ranges::any_of(std::array{-1, 0, 1}, [&](int shift) {
+        const Pixel right = shot.At(seam.x + x - 1 + shift, y);
+        return std::abs(left.r - right.r) + std::abs(left.g - right.g) +
+                   std::abs(left.b - right.b) <
+               kMirrorTolerance;
+      });
+      ++compared;
+      unlike += !near;
+    }
+  }
+  EXPECT_LT(unlike, compared / kMostUnlikeMirrored);
 }
 
 TEST_F(Graphics, NearerCoversFartherUnlessTheOrderSaysOtherwise) {
