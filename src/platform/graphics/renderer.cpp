@@ -75,8 +75,7 @@ std::optional<Grid> SafeGrid(const Quad& quad, Vec2i textureSize, Vec2i displayS
   if (!(extent.x > 0 && extent.y > 0)) return std::nullopt;
   const float side = std::sqrt(most);
   const auto piecesOf = [&](Vec2 edge, float share) {
-    return std::clamp(static_cast<int>(std::ceil(glm::length(edge) * share / side)), 1,
-                      kMostSafePieces);
+    return std::clamp(RoundToInt(std::ceil(glm::length(edge) * share / side)), 1, kMostSafePieces);
   };
   grid.pieces = {piecesOf(across, extent.x), piecesOf(down, extent.y)};
   grid.wholePixels = across.y == 0 && down.x == 0;
