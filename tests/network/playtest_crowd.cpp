@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 namespace ember {
 namespace {
 
@@ -54,6 +56,7 @@ void PlaytestCrowd::Step(const std::string& who, const std::string& command) {
     if (!line) throw std::runtime_error(game.name + " has stopped answering");
     game.last = ParseJson(*line);
     for (const auto& fault : game.last["faults"]) ADD_FAILURE() << game.name << ": " << fault;
+    for (const auto& error : game.last["errors"]) std::cerr << game.name << ": " << error << "\n";
   }
 }
 
@@ -61,7 +64,8 @@ Json PlaytestCrowd::Do(const std::string& who, const std::string& command) {
   Step(who, command);
   const Json& answer = Member(who).last;
   if (!answer.value("ok", false)) {
-    ADD_FAILURE() << who << " could not " << command << ": " << answer.value("why", "");
+    ADD_FAILURE() << who << " could not " << command << ": " << answer.value("why", "")
+                  << "\nwhere the game answered " << answer.dump();
   }
   return answer;
 }
@@ -87,10 +91,15 @@ bool PlaytestCrowd::UntilScene(const std::string& who, const std::string& scene,
       who, [&](const Json& answer) { return answer.value("scene", "") == scene; }, seconds);
 }
 
+// A button may show for a frame and go again, as a match's HUD does before its countdown: a person
+// taps one that is still there once they have looked.
 bool PlaytestCrowd::Tap(const std::string& who, const std::string& button, double seconds) {
-  if (!UntilButton(who, button, seconds)) return false;
-  Step({}, fmt::format("wait {}", kLookingTime));
-  return Do(who, "tap " + button).value("ok", false);
+  for (double waited = 0; waited <= seconds; waited += kLookingTime) {
+    if (!UntilButton(who, button, seconds)) return false;
+    Step({}, fmt::format("wait {}", kLookingTime));
+    if (HasButton(Member(who).last, button)) return Do(who, "tap " + button).value("ok", false);
+  }
+  return false;
 }
 
 bool PlaytestCrowd::TapAll(const std::string& button, double seconds) {
