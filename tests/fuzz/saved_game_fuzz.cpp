@@ -1,16 +1,26 @@
 // The game as it boots over a save whose values came from anywhere: every key that the game reads
 // may hold any number, date or text, or be missing. The game boots on it, then the menu, the
-// level map, the shop and the mount screen read it.
+// level map, the shop and the mount screen read it. Those screens cost most of an input, so
+// libFuzzer shows them only for values, as the game reads them, that no input has shown before,
+// and for every few inputs whatever they hold; a replay shows them for every input.
+
+#include <unordered_set>
 
 #include "booted_game.h"
 #include "fuzz_support.h"
 #include "game_state/saved/saved_records.h"
+#include "platform/text/date_text.h"
 
 namespace ember::fuzz {
 namespace {
 
 constexpr int kStartFrames = 3 * BootedGame::kFps;
 constexpr int kSceneFrames = BootedGame::kFps / 2;
+// Values that read as ones already shown still reach the screens this often, for any reading
+// that the game does and the fingerprint misses.
+constexpr int kScreensEvery = 16;
+// Set by libFuzzer alone, so that replays keep showing every input.
+bool fuzzing = false;
 constexpr size_t kLevelsWithKeys = 3;
 constexpr std::array kScenes{Scenes::MENU, Scenes::LEVEL_SELECTION, Scenes::SHOP,
                              Scenes::MOUNT_SCREEN};
@@ -83,7 +93,8 @@ class Game : public BootedGame {
 
   void Visit() {
     Frames(kStartFrames);
-    (void)GameData::Coins(), (void)GameData::Gems(), (void)GameData::Rating();
+    const bool seen = !_shown.insert(std::hash<std::string>{}(Reading())).second;
+    if (fuzzing && seen && ++_skipped % kScreensEvery != 0) return;
     for (const std::string_view scene : kScenes) {
       Enter(scene, kSceneFrames);
     }
@@ -111,11 +122,57 @@ class Game : public BootedGame {
     }
   }
 
+  // The game's readers of dates write over what they cannot read, so the date as they parse it.
+  static std::string Date(std::string_view key, TimeZone zone) {
+    if (!ScrambledPrefs::HasKey(key)) return "none";
+    const auto date = ParseDate(ScrambledPrefs::GetString(key), zone);
+    return date ? std::to_string(date->time_since_epoch().count()) : "unread";
+  }
+
+  // Everything that the screens read of the save, through the game's own readers, after the
+  // start has done its part. Not the player's id, which the start makes anew when it is missing
+  // and which only online play reads.
+  static std::string Reading() {
+    namespace Data = GameData;
+    std::string reading = fmt::format(
+        "{} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {}|{}|{}|{}|{}|{}|",
+        ActiveScene(), Data::Coins(), Data::CoinsDebit(), Data::CoinsCredit(), Data::Gems(),
+        Data::GemsDebit(), Data::GemsCredit(), Data::Rating(), Data::MountID(), Data::CharacterID(),
+        Data::BeltSlot(0), Data::BeltSlot(1), Data::HeartsBought(),
+        static_cast<int>(Data::InputType()), Data::MusicEnabled(), Data::SoundsEnabled(),
+        Data::CurrentLanguage(), Data::PlayerLevel(), Data::PlayerExp(), Data::MaxLevel(),
+        Data::Init(), Date("lastDailyRewardDate", TimeZone::Local),
+        Date("lastDateUpdate", TimeZone::Utc), Data::PlayerName(), Data::CharacterName(),
+        Data::LevelResource(), Data::CurrentLevelResource());
+    const ContentDictionary& catalogue = *ContentDictionary::Instance;
+    for (const Ref<LevelInfo>& level : catalogue.levels) {
+      const LevelSettings saved = level->Settings();
+      reading += fmt::format("{}{}{}{} {} {}|", saved.Completed(), saved.Available(),
+                             saved.RewardGiven(), saved.Trys(), saved.Order(), saved.Resource());
+    }
+    for (const Ref<MountCardContent>& mount : catalogue.mounts) {
+      const MountSettings saved = mount->info->Settings();
+      reading += fmt::format("{}{}", saved.Available(), saved.Bought());
+    }
+    for (const Ref<CharacterCardContent>& character : catalogue.characters) {
+      reading += fmt::format("{}", character->info->Settings().Bought());
+    }
+    return reading;
+  }
+
   std::vector<std::string> _keys;
+  // Fingerprints of the readings that reached the screens or were taken as seen.
+  std::unordered_set<size_t> _shown;
+  int _skipped = 0;
 };
 
 }  // namespace
 }  // namespace ember::fuzz
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  ember::fuzz::fuzzing = true;
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   using namespace ember::fuzz;
