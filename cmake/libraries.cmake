@@ -6,7 +6,7 @@ find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)
 pkg_check_modules(SYSTEM_LIBRARIES REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_image SDL2_ttf SDL2_mixer sqlite3 libcrypto libcurl ogg theoradec)
+  sdl2 SDL2_image SDL2_ttf SDL2_mixer sqlite3 libcrypto libcurl ogg theoradec x11)
 
 # What every layer may use.
 add_library(vocabulary INTERFACE)

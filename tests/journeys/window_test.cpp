@@ -3,6 +3,8 @@
 #include <thread>
 
 #include "game_state/game_data.h"
+#include "platform/app/fullscreen.h"
+#include "platform/storage/preferences.h"
 #include "support/child_process.h"
 #include "support/journey_test.h"
 
@@ -159,6 +161,32 @@ TEST_F(RealProgram, SwitchesToFullscreenAndBackAndStartsAgainAsThePlayerLeftIt) 
   program = start({});
   EXPECT_TRUE(HasSize(display, kWindow)) << "the option is for one start only";
   quit(std::move(program));
+}
+
+TEST_F(RealProgram, StaysAWindowWhereNoWindowManagerCanMakeItFillTheScreen) {
+  EnterLevel(*game, "1");
+  game.reset();
+  constexpr Vec2i kWindow{1280, 720};
+  ChildProcess server(
+      {"Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
+  const std::string display = ":" + server.ReadLine().value();
+  for (const bool pressed : {true, false}) {
+    ChildProcess program(Command(display, {"--verbose"}), Errors::MixedIn);
+    ASSERT_TRUE(program.AwaitLine("Entered scene 'menu'"));
+    if (pressed) {
+      // With no window manager to activate the window, it is given the keyboard directly.
+      ChildProcess hands({"env", "DISPLAY=" + display, "xdotool", "search", "--sync", "--name",
+                          "Emberhoof", "windowfocus", "--sync", "key", "F11"});
+      EXPECT_EQ(hands.Finish(), 0);
+      EXPECT_TRUE(program.AwaitLine("The window cannot fill the screen"));
+    }
+    EXPECT_TRUE(HasSize(display, kWindow)) << (pressed ? "after F11" : "at the next start");
+    program.Send(SIGTERM);
+    EXPECT_EQ(program.Finish(), 0);
+    EXPECT_FALSE(KeptFullscreen(Preferences(data.Path() / "save.db"))) << "nothing to keep";
+  }
+  server.Send(SIGTERM);
+  server.Finish();
 }
 
 TEST_F(RealProgram, RefusesToStartWithOneLineThatSaysWhy) {

@@ -8,6 +8,7 @@
 #include "platform/app/frame_hold.h"
 #include "platform/app/fullscreen.h"
 #include "platform/app/sdl_input.h"
+#include "platform/app/window_manager.h"
 #include "platform/core/log.h"
 #include "platform/graphics/display.h"
 #include "platform/graphics/renderer.h"
@@ -84,6 +85,10 @@ struct Window::State {
 
   // At the desktop's own resolution: the display's mode is never changed.
   bool SetFullscreen(bool fullscreen) const {
+    if (fullscreen && !WindowCanFillScreen(window.get())) {
+      Log::Warning("The window cannot fill the screen: no window manager is running");
+      return false;
+    }
     const Uint32 flags = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     if (SDL_SetWindowFullscreen(window.get(), flags) == 0) return true;
     Log::Warning("The window cannot switch to or from fullscreen: {}", SDL_GetError());
