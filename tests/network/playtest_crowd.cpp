@@ -91,8 +91,9 @@ bool PlaytestCrowd::UntilScene(const std::string& who, const std::string& scene,
       who, [&](const Json& answer) { return answer.value("scene", "") == scene; }, seconds);
 }
 
-// A button may show for a frame and go again, as a match's HUD does before its countdown: a person
-// taps one that is still there once they have looked.
+// A button may be listed and go again: the answer that loads a scene lists its buttons before the
+// scene has started, and a match's countdown then takes them away. A person taps one that is still
+// there once they have looked.
 bool PlaytestCrowd::Tap(const std::string& who, const std::string& button, double seconds) {
   for (double waited = 0; waited <= seconds; waited += kLookingTime) {
     if (!UntilButton(who, button, seconds)) return false;
