@@ -2,8 +2,6 @@
 
 #include <fmt/ranges.h>
 
-#include <future>
-
 #include "game_state/ext_utils.h"
 #include "game_state/game_data.h"
 #include "game_state/startup/loading_screen.h"
@@ -11,6 +9,7 @@
 #include "online/maps/multiplayer_level_data_loader.h"
 #include "online/match/prepare_net_game.h"
 #include "online/matchmaking/matchmaking_client.h"
+#include "platform/core/beside.h"
 #include "platform/graphics/picture.h"
 #include "platform/net/http.h"
 #include "platform/text/date_text.h"
@@ -92,14 +91,11 @@ Routine GooglePlayMultiplayerListener::DownloadImage(
   co_await call.Finished();
   std::optional<Picture> picture;
   if (!call.Failed()) {
-    // Beside the game, so that no frame waits for it. A routine stopped meanwhile waits on its way
-    // out, which the bound keeps short.
-    std::future<std::optional<Picture>> decoding = std::async(
-        std::launch::async, [body = call.Body()] { return Picture::Decode(body, kLargestAvatar); });
-    while (decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-      co_await NextFrame{};
-    }
-    picture = decoding.get();
+    // A routine stopped meanwhile waits for the decoding on its way out, which the bound keeps
+    // short.
+    Beside decoding([body = call.Body()] { return Picture::Decode(body, kLargestAvatar); });
+    co_await decoding.Finished();
+    picture = decoding.Result();
   }
   if (!picture) {
     Log::Debug("No picture from {}: {}", url,

@@ -1,13 +1,12 @@
 #include "online/maps/multiplayer_level_data_loader.h"
 
-#include <future>
-
 #include "game_state/catalogue/content_dictionary.h"
 #include "game_state/game_types.h"
 #include "level_play/field/level_controller.h"
 #include "online/matchmaking/matchmaking_client.h"
 #include "online/wire/envelopes.h"
 #include "online/wire/levels_update.h"
+#include "platform/core/beside.h"
 #include "platform/net/http.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/data_folder.h"
@@ -63,18 +62,15 @@ Routine MultiplayerLevelDataLoader::Exchange(std::vector<LevelContentData> held)
   if (call.Failed()) {
     LogRequestFailure(ResourceServerIPPort, call);
   } else {
-    // A reply may be megabytes of text: it is read beside the game, so that no frame waits.
-    std::future<RMMultiplayerLevelsUpdate> reading =
-        std::async(std::launch::async, [body = call.Body(), key = Encryption::Configured()] {
-          const auto reply = ResourceMessage::Unpack(body, key);
-          if (!reply) throw std::runtime_error("the reply is no message of the resource server");
-          return reply->RM.As<RMMultiplayerLevelsUpdate>();
-        });
-    while (reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-      co_await NextFrame{};
-    }
+    // A reply may be megabytes of text.
+    Beside reading([body = call.Body(), key = Encryption::Configured()] {
+      const auto reply = ResourceMessage::Unpack(body, key);
+      if (!reply) throw std::runtime_error("the reply is no message of the resource server");
+      return reply->RM.As<RMMultiplayerLevelsUpdate>();
+    });
+    co_await reading.Finished();
     try {
-      const RMMultiplayerLevelsUpdate update = reading.get();
+      const RMMultiplayerLevelsUpdate update = reading.Result();
       Store(update.Levels);
       Log::Debug("Updated {} files.", update.Levels.size());
     } catch (const std::exception& error) {
