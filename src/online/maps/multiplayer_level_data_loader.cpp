@@ -116,7 +116,7 @@ std::vector<LevelContentData> MultiplayerLevelDataLoader::ReadFolder() {
     if (known == _read.end() || known->second.written != now.written ||
         known->second.size != now.size) {
       known = _read.insert_or_assign(path, now).first;
-      known->second.map = ReadMapFile(path);
+      known->second.map = ReadMapFile(path, now.size);
     }
     if (known->second.map) maps.push_back(*known->second.map);
   }
@@ -124,10 +124,9 @@ std::vector<LevelContentData> MultiplayerLevelDataLoader::ReadFolder() {
 }
 
 std::optional<LevelContentData> MultiplayerLevelDataLoader::ReadMapFile(
-    const std::filesystem::path& file) const {
+    const std::filesystem::path& file, std::uintmax_t size) const {
   try {
-    std::error_code gone;
-    if (std::filesystem::file_size(file, gone) > kLargestFile) {
+    if (size > kLargestFile) {
       throw std::runtime_error("it is too large to be a map that is played");
     }
     const auto text = ember::ReadFile(file);

@@ -52,7 +52,9 @@ class MultiplayerLevelDataLoader final : public Component {
   // The maps of the folder, in its order; one that cannot be read or played is skipped with an
   // error, once.
   std::vector<LevelContentData> ReadFolder();
-  std::optional<LevelContentData> ReadMapFile(const std::filesystem::path& file) const;
+  // `size` as the folder gave it, so that a file too large is not read.
+  std::optional<LevelContentData> ReadMapFile(const std::filesystem::path& file,
+                                              std::uintmax_t size) const;
   Routine Exchange(std::vector<LevelContentData> held);
   void Store(const std::vector<LevelContentData>& maps);
 
