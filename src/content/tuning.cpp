@@ -34,7 +34,7 @@ const Json& Tuning::Value(std::string_view key) const {
   if (found == _table->end()) {
     throw std::runtime_error(fmt::format("the tuning table {} has no {}", _path, key));
   }
-  Reads()[_path].emplace(key);
+  if (auto& read = Reads()[_path]; !read.contains(key)) read.emplace(key);
   return *found;
 }
 
