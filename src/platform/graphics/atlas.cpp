@@ -212,21 +212,27 @@ void Atlas::Keep(const Job& job, const Cut& cut) {
 
 // What has its own texture and has not been seen for a while, the longest unseen first.
 void Atlas::DropUnused() {
-  std::vector<std::pair<int, Key>> unused;
+  struct Unused {
+    int lastFrame;
+    float pixels;
+    Key key;
+  };
+  std::vector<Unused> unused;
   float pixels = 0;
   for (const auto& [key, entry] : _entries) {
     if (!entry.ownTexture) continue;
     const Vec2 size = entry.texels.max + 1.0f;
     pixels += size.x * size.y;
-    if (_frame - entry.lastFrame > kFramesKeptUnused) unused.emplace_back(entry.lastFrame, key);
+    if (_frame - entry.lastFrame > kFramesKeptUnused) {
+      unused.push_back({entry.lastFrame, size.x * size.y, key});
+    }
   }
-  std::ranges::sort(unused);
+  std::ranges::sort(unused, {},
+                    [](const Unused& entry) { return std::tie(entry.lastFrame, entry.key); });
   const float kept = kLargeScreensKept * static_cast<float>(_displaySize.x * _displaySize.y);
   for (auto drop = unused.begin(); pixels > kept && drop != unused.end(); ++drop) {
-    const auto found = _entries.find(drop->second);
-    const Vec2 size = found->second.texels.max + 1.0f;
-    pixels -= size.x * size.y;
-    _entries.erase(found);
+    pixels -= drop->pixels;
+    _entries.erase(drop->key);
   }
 }
 
