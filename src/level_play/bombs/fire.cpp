@@ -100,16 +100,16 @@ void FireLine::HitOnline(Damageable& target) const {
   target.Damage(1, localId);
   // A second hit from the thrower's device alone: a tougher bonus block then breaks only there.
   const Ref<box_destroy> block = target.Get<box_destroy>();
-  if (block && block->bonus_block && CharWhoThrowBomb &&
-      CharWhoThrowBomb->Get<PlayerNetControl>()->ID == localId) {
-    target.Damage(1, localId);
-  }
+  if (block && block->bonus_block && ThrowersCard() == localId) target.Damage(1, localId);
+}
+
+int FireLine::ThrowersCard() const {
+  return CharWhoThrowBomb ? CharWhoThrowBomb->Get<PlayerNetControl>()->ID : OTHER_DAMAGE_SOURCE_ID;
 }
 
 // A bomb left behind by a rider who has fallen since burns in nobody's name, and earns no kill.
 int FireLine::ThrowerId() const {
-  if (!CharWhoThrowBomb || CharWhoThrowBomb->IsDead()) return OTHER_DAMAGE_SOURCE_ID;
-  return CharWhoThrowBomb->Get<PlayerNetControl>()->ID;
+  return CharWhoThrowBomb && !CharWhoThrowBomb->IsDead() ? ThrowersCard() : OTHER_DAMAGE_SOURCE_ID;
 }
 
 }  // namespace ember

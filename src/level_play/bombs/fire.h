@@ -45,6 +45,8 @@ class FireLine final : public Component {
   Routine Burn();
   void HitOnline(Damageable& target) const;
   int ThrowerId() const;
+  // The thrower's id whether or not it still lives; -2 if nobody threw it.
+  int ThrowersCard() const;
 
   bool _detect = true;
   float _damageDealingTime = 0.3f;
