@@ -4,10 +4,14 @@
 #include "level_play/player/looks.h"
 #include "level_play/player/player_net_control.h"
 #include "online/match/data_visualizer.h"
+#include "online/match/lost_connection_notice.h"
 #include "online/match/match_map.h"
 #include "online/match/opponents_strip.h"
 #include "online/match/time_to_death.h"
 #include "online/match_fixture.h"
+#include "platform/storage/localisation.h"
+#include "playtest/driver.h"
+#include "screens/hud/pause_menu.h"
 
 namespace ember {
 namespace {
@@ -21,6 +25,11 @@ using MatchManager = MatchTest;
 const LevelTest::Rows kArena{"#######", "#P.4.P#", "#.#.#.#", "#P...P#", "#######"};
 
 PlayerNetControl& Character(int id) { return *ExtUtils::FindCharacterByID(id); }
+
+bool NoticeShown() {
+  const Ref<LostConnectionNotice> notice = LostConnectionNotice::Instance;
+  return notice && notice->page->ActiveSelf();
+}
 
 TEST_F(MatchManager, HandlesFiftyOneMessagesAFrameAndThenOneConnectionState) {
   for (int i = 0; i < 120; ++i) server.incoming.push_back({MessageType::Empty, nullptr});
@@ -304,6 +313,87 @@ TEST_F(MatchManager, OnlyAFailedConnectionEndsTheMatch) {
     EXPECT_EQ(Manager().PlInfo.empty(), leaves);
     PrepareNetGame::LeaveMatch();
   }
+}
+
+// A server gone silent can end the match no more: the field stands still under a notice whose
+// button leads out, and the pause page no longer says that the match goes on.
+TEST_F(MatchManager, ATimedOutConnectionStopsTheFieldUnderANoticeThatLeadsToTheMenu) {
+  StartOnlineMatch(kArena, 1, 2);
+  PassCountdown();
+  pause& menu = *FindOfType<pause>();
+  menu.PauseButton();
+  const auto pauseTexts = [&] {
+    std::vector<std::string> texts;
+    for (const Ref<Text>& text : menu.pausePanel->GetAllInChildren<Text>()) {
+      texts.push_back(text->Value());
+    }
+    return texts;
+  };
+  const std::string goesOn = Localise("hud.match_goes_on");
+  ASSERT_THAT(pauseTexts(), testing::Contains(goesOn));
+  EXPECT_FALSE(NoticeShown());
+
+  server.states.push_back(ClientState::ConnectionTimedOut);
+  Wait(0.5f);
+  EXPECT_EQ(ActiveScene(), Scenes::MULTIPLAYER_SCENE);
+  EXPECT_TRUE(NoticeShown());
+  EXPECT_THAT(Driver::VisibleTexts(), testing::Contains(Localise("match.lost.title")));
+  EXPECT_FALSE(menu.pausePanel->ActiveSelf());
+  EXPECT_THAT(pauseTexts(), testing::Not(testing::Contains(goesOn)));
+  EXPECT_FALSE(Driver::FindPressable("pause"));
+  const Ref<PointerHandler> button = Driver::FindPressable("lost_connection_menu");
+  ASSERT_TRUE(button);
+
+  // Nothing moves, and no page pays for a match that nobody can finish.
+  EXPECT_TRUE(GameData::Pause());
+  const Cell start = PlayerCell();
+  Hold(Key::Right, 0.5f);
+  EXPECT_EQ(PlayerCell(), start);
+  Player().Kill();
+  Wait(Match().DelayBeforeDeath + 1);
+  EXPECT_EQ(ResultShown(), "");
+  EXPECT_TRUE(NoticeShown());
+
+  for (const auto phase : {PointerEvent::Phase::Down, PointerEvent::Phase::Up}) {
+    Use<Input>().Push(PointerEvent{phase, button->Get<Rect>()->ScreenBounds().Centre()});
+    Frames();
+  }
+  Wait(1);
+  EXPECT_EQ(ActiveScene(), Scenes::MENU);
+  EXPECT_FALSE(GameData::Multiplayer());
+  EXPECT_FALSE(GameData::Pause());
+  EXPECT_TRUE(Manager().PlInfo.empty());
+}
+
+// The notice is for a match that this device plays with others and that has no result yet; one
+// that comes while the next match scene loads shows there.
+TEST_F(MatchManager, ATimedOutConnectionShowsTheNoticeOnlyWhereAMatchCanNoLongerEnd) {
+  StartOnlineMatch(kArena, 1, 2);
+  PassCountdown();
+  server.Queue(MessageType::GameFinished, MsgGameFinished{1});
+  Wait(1.1f);
+  ASSERT_EQ(ResultShown(), "victory");
+  server.states.push_back(ClientState::ConnectionTimedOut);
+  Wait(0.5f);
+  EXPECT_FALSE(NoticeShown());
+  EXPECT_EQ(ResultShown(), "victory");
+  PrepareNetGame::LeaveMatch();
+
+  SetMap(kArena);
+  GameData::SetMultiplayer(true);
+  server.states.push_back(ClientState::ConnectionTimedOut);
+  Manager().StartGameWithBots();
+  Wait(kCountdown + kSpawn);
+  EXPECT_FALSE(NoticeShown());
+  PrepareNetGame::LeaveMatch();
+
+  Enter(Scenes::MENU);
+  GameData::SetMultiplayer(true);
+  server.incoming.push_back({MessageType::StartGame, nullptr});
+  server.states.push_back(ClientState::ConnectionTimedOut);
+  Wait(0.5f);
+  EXPECT_EQ(ActiveScene(), Scenes::MULTIPLAYER_SCENE);
+  EXPECT_TRUE(NoticeShown());
 }
 
 }  // namespace

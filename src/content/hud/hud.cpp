@@ -44,14 +44,14 @@ void AddStats(GameObject& canvas, panels& counters) {
   pulses.Speed = add(2, "speed", counters.char_speed);
 }
 
-void AddPausePanel(GameObject& canvas, pause& menu) {
+Text& AddPausePanel(GameObject& canvas, pause& menu) {
   const bool inMatch = GameData::Multiplayer();
   const Dialog dialog = AddPausingDialog(canvas, "pause panel", inMatch ? "hud.menu" : "hud.paused",
                                          {560, 450}, "blue");
   menu.pausePanel = dialog.root;
   GameObject& panel = dialog.panel;
-  AddText(panel, inMatch ? Localise("hud.match_goes_on") : CurrentLevelCaption(),
-          At({0, -122}, {460, 56}), Inked(36));
+  Text& note = AddText(panel, inMatch ? Localise("hud.match_goes_on") : CurrentLevelCaption(),
+                       At({0, -122}, {460, 56}), Inked(36));
   Button& resume =
       AddButton(panel, "resume", {Hue::Green, "play", "hud.resume"}, At({0, -22}, {420, 108}));
   PressOnBackKey(OnClick(resume, menu, &pause::notpauseButton));
@@ -69,6 +69,7 @@ void AddPausePanel(GameObject& canvas, pause& menu) {
   Button& sound = add(count - 1, "sound", {Hue::Blue, "sound_on"}, "hud.sound", &pause::sound);
   menu.sprite_button_sound = sound.Object().Find("icon")->Get<Image>();
   menu.sprite_s = {Icon("sound_on"), Icon("sound_off")};
+  return note;
 }
 
 }  // namespace
@@ -84,8 +85,8 @@ Hud AddHud(SceneBuilder& scene) {
   const Place corner = At(Anchor::kTopRight, {-62, 58}, {84, 84});
   PressOnBackKey(
       OnClick(AddButton(canvas, "pause", {Hue::Blue, "pause"}, corner), menu, &pause::PauseButton));
-  AddPausePanel(AddCanvas(scene, "pause menu", HudOrder::kPause), menu);
-  return {canvas, counters, AddHearts(canvas)};
+  Text& note = AddPausePanel(AddCanvas(scene, "pause menu", HudOrder::kPause), menu);
+  return {canvas, counters, AddHearts(canvas), menu, note};
 }
 
 }  // namespace ember

@@ -3,6 +3,7 @@
 #include "platform/core/core.h"
 #include "screens/hud/counter_panel.h"
 #include "screens/hud/health_bar.h"
+#include "screens/hud/pause_menu.h"
 
 namespace ember {
 
@@ -12,6 +13,8 @@ struct Hud {
   GameObject& canvas;
   panels& counters;
   HealthBarController& hearts;
+  pause& menu;
+  Text& pauseNote;  // The line under the pause page's title.
 };
 
 // Adds the controls, the hearts, the stats and the pause menu.

@@ -6,10 +6,12 @@
 #include "game_state/catalogue/mounts.h"
 #include "game_state/game_data.h"
 #include "online/match/delay_before_game_start.h"
+#include "online/match/lost_connection_notice.h"
 #include "online/match/multiplayer_game_controller.h"
 #include "online/match/opponents_strip.h"
 #include "online/match/victory_death_screen_multiplayer.h"
 #include "platform/animation/figure.h"
+#include "screens/hud/pause_menu.h"
 
 namespace ember {
 namespace {
@@ -17,6 +19,8 @@ namespace {
 using Results = VictoryDeathScreenMultiplayer;
 
 constexpr int kCountdownOrder = HudOrder::kPause + 5;
+// Over the pause page and the shops, which it closes or which cannot open in a match.
+constexpr int kLostConnectionOrder = HudOrder::kResult;
 constexpr size_t kOpponents = 3;
 constexpr Color kHurry = Color::Hex(0xff5a4a);
 
@@ -140,6 +144,26 @@ VictoryDeathScreenMultiplayer& AddMatchResults(SceneBuilder& scene, const Hud& h
   results.defeatScreen = AddDefeatPage(results);
   Hidden(*results.panel);
   return results;
+}
+
+void AddLostConnectionNotice(SceneBuilder& scene, const Hud& hud) {
+  GameObject& canvas = AddCanvas(scene, "lost connection", kLostConnectionOrder);
+  auto& notice = canvas.Add<LostConnectionNotice>();
+  notice.still = Hidden(AddBox(canvas, "still field"));
+  notice.still->Add<PausesGame>();
+  const Dialog dialog =
+      AddDialog(canvas, "lost connection notice", "match.lost.title", {700, 460}, "grey");
+  notice.page = dialog.root;
+  AddMotion(
+      AddImage(dialog.panel, Sprite("hud/match#unplugged"), At({0, -90}, {112, 112})).Object(),
+      "pulse");
+  AddLabel(dialog.panel, "match.lost.text", At({0, 26}, {600, 100}), Inked(30));
+  Button& menu = AddButton(dialog.panel, "lost_connection_menu",
+                           {Hue::Blue, "home", "online.to_menu"}, At({0, 150}, {320, 88}));
+  OnClick(PressOnBackKey(menu), [] { LostConnectionNotice::GoToMenu(); });
+  notice.pauseMenu = hud.menu;
+  notice.pauseNote = hud.pauseNote;
+  notice.pauseNoteKey = "hud.connection_lost";
 }
 
 }  // namespace ember

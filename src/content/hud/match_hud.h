@@ -15,5 +15,7 @@ Text& AddMatchClock(GameObject& canvas, MultiplayerGameController& match);
 DelayBeforeGameStart& AddCountdown(SceneBuilder& scene);
 void AddOpponentsStrip(GameObject& canvas);
 VictoryDeathScreenMultiplayer& AddMatchResults(SceneBuilder& scene, const Hud& hud);
+// The notice that the game server is lost, hidden until it is.
+void AddLostConnectionNotice(SceneBuilder& scene, const Hud& hud);
 
 }  // namespace ember

@@ -43,6 +43,7 @@ void BuildMatchScene(SceneBuilder& scene) {
   match.WaitStartGame = AddCountdown(scene);
   match.WaitStartGame->Delay = tuning.Int("countdown");
   match.VDScreenMultiplayer = AddMatchResults(scene, hud);
+  AddLostConnectionNotice(scene, hud);
   AddCanvas(scene, "debug values", kAboveTheResults).Add<DataVisualizer>().Show =
       tuning.Int("showDebugValues") != 0;
 }

@@ -8,6 +8,7 @@
 #include "level_play/blocks/block.h"
 #include "level_play/player/player_net_control.h"
 #include "online/match/data_visualizer.h"
+#include "online/match/lost_connection_notice.h"
 #include "online/match/match_map.h"
 #include "online/match/multiplayer_game_controller.h"
 #include "online/match/time_to_death.h"
@@ -63,6 +64,10 @@ void PrepareNetGame::Update() {
   if (_clockRanOut && MultiplayerGameController::Instance) {
     _clockRanOut = false;
     MultiplayerGameController::Instance->SetGameTimer(0);
+  }
+  if (_connectionLost && LostConnectionNotice::Instance) {
+    _connectionLost = false;
+    LostConnectionNotice::Instance->Show();
   }
   TakeMessages();
   ProcessStates();
@@ -121,6 +126,7 @@ void PrepareNetGame::ResetMultiplayerStuff() {
     Instance->NGameState = NetGameState::WaitingPlayers;
     Instance->_send = false;
     Instance->_clockRanOut = false;
+    Instance->_connectionLost = false;
   }
   MultiplayerGameController::GameWithBots = false;
   MultiplayerGameController::Bots->clear();
@@ -304,6 +310,12 @@ void PrepareNetGame::ProcessStates() {
       LeaveMatch();
       GameData::SetMultiplayer(false);
       return LoadingScreen::LoadScene(Scenes::MENU, true);
+    case ClientState::ConnectionTimedOut:
+      // The player stays in the match scene, which is told that nothing will come any more.
+      Log::Debug("Disconnected from server. {}", NameOf(*state));
+      _connectionLost =
+          NGameState == NetGameState::Started && !MultiplayerGameController::GameWithBots;
+      return;
     default:
       return;
   }

@@ -75,6 +75,8 @@ class PrepareNetGame final : public Component {
 
   bool _send = false;
   bool _clockRanOut = false;  // The server's clock reached 0 before the match scene began.
+  bool _connectionLost =
+      false;  // The game server fell silent in a match, perhaps before its scene.
   std::optional<MsgPlayerInfo> _myPlInfo;
   int _msgCounter = 0;
 };
