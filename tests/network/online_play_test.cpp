@@ -359,13 +359,25 @@ TEST_F(OnlinePlayTest, AGameServerKilledMidMatchLeadsBackToTheMenu) {
     ASSERT_TRUE(crowd.TapAll(button)) << button;
   }
   for (const std::string& who : names) ASSERT_TRUE(crowd.Until(who, InPlay, 40)) << who;
+  // Paused, the match goes on; once its server is gone the page says so no more.
+  ASSERT_TRUE(crowd.Tap("bob", "pause"));
+  EXPECT_THAT(crowd.Last("bob")["texts"].dump(), testing::HasSubstr("The match goes on!"));
   servers->CrashGameServer();
-  // Past the ten seconds of silence that end a connection, the field still answers and the way out
-  // still works.
-  crowd.DoAll("wait 11");
+  // Past the ten seconds of silence that end a connection, each stays in the match, which stands
+  // still under a notice with the way out.
+  const auto noticed = [](const Json& answer) {
+    return PlaytestCrowd::HasButton(answer, "lost_connection_menu");
+  };
   for (const std::string& who : names) {
-    ASSERT_TRUE(crowd.Tap(who, "pause")) << who;
-    ASSERT_TRUE(crowd.Tap(who, "menu")) << who;
+    ASSERT_TRUE(crowd.Until(who, noticed, 15)) << who;
+    const Json answer = crowd.Last(who);
+    EXPECT_EQ(answer["scene"], "multiplayer") << who;
+    EXPECT_TRUE(answer["paused"].get<bool>()) << who;
+    EXPECT_THAT(answer["texts"].dump(), testing::HasSubstr("Connection lost")) << who;
+    EXPECT_THAT(answer["texts"].dump(), testing::Not(testing::HasSubstr("goes on"))) << who;
+  }
+  for (const std::string& who : names) {
+    ASSERT_TRUE(crowd.Tap(who, "lost_connection_menu")) << who;
     EXPECT_TRUE(crowd.UntilScene(who, "menu")) << who;
   }
 }

@@ -4,6 +4,7 @@
 #include "game_state/startup/scenes.h"
 #include "level_play/match_link.h"
 #include "level_play/player/character_control.h"
+#include "online/match/lost_connection_notice.h"
 #include "online/match/multiplayer_game_controller.h"
 #include "online/match/prepare_net_game.h"
 #include "platform/graphics/display.h"
@@ -78,6 +79,15 @@ TEST_F(MatchLayout, CountdownPlayAndBothResults) {
   game->Wait(3);
   Inspect("match_defeat");
   EXPECT_THAT(log.Take(Log::Level::Error), testing::IsEmpty());
+}
+
+TEST_F(MatchLayout, TheNoticeOfALostConnection) {
+  StartMatch();
+  AwaitControl(*game, Scenes::MULTIPLAYER_SCENE);
+  LostConnectionNotice::Instance->Show();
+  game->Wait(0.5f);
+  ASSERT_TRUE(Driver::FindPressable("lost_connection_menu"));
+  Inspect("match_lost_connection");
 }
 
 }  // namespace
