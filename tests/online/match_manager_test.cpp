@@ -9,6 +9,8 @@
 #include "online/match/opponents_strip.h"
 #include "online/match/time_to_death.h"
 #include "online/match_fixture.h"
+#include "online/matchmaking/connection_checker.h"
+#include "platform/net/reachability.h"
 #include "platform/storage/localisation.h"
 #include "playtest/driver.h"
 #include "screens/hud/pause_menu.h"
@@ -393,6 +395,17 @@ TEST_F(MatchManager, ATimedOutConnectionShowsTheNoticeOnlyWhereAMatchCanNoLonger
   server.states.push_back(ClientState::ConnectionTimedOut);
   Wait(0.5f);
   EXPECT_EQ(ActiveScene(), Scenes::MULTIPLAYER_SCENE);
+  EXPECT_TRUE(NoticeShown());
+
+  // Without any network the device's own screen says what is wrong, alone, and the field stays
+  // still.
+  Use<Reachability>().SetProbe([] { return false; });
+  Frames(2);
+  EXPECT_FALSE(NoticeShown());
+  EXPECT_TRUE(ConnectionChecker::Instance->NoConnectionScreen->ActiveSelf());
+  EXPECT_TRUE(GameData::Pause());
+  Use<Reachability>().SetProbe([] { return true; });
+  Frames(2);
   EXPECT_TRUE(NoticeShown());
 }
 

@@ -161,6 +161,7 @@ void AddLostConnectionNotice(SceneBuilder& scene, const Hud& hud) {
   Button& menu = AddButton(dialog.panel, "lost_connection_menu",
                            {Hue::Blue, "home", "online.to_menu"}, At({0, 150}, {320, 88}));
   OnClick(PressOnBackKey(menu), [] { LostConnectionNotice::GoToMenu(); });
+  notice.hud = hud.canvas;
   notice.pauseMenu = hud.menu;
   notice.pauseNote = hud.pauseNote;
   notice.pauseNoteKey = "hud.connection_lost";

@@ -35,7 +35,9 @@ void LostConnectionNotice::GoToMenu() { NoConnScreenController::GoToMenu(); }
 
 void LostConnectionNotice::Update() {
   const bool shown = _lost && !OfflineScreenShown();
-  if (page && page->ActiveSelf() != shown) page->SetActive(shown);
+  if (!page || page->ActiveSelf() == shown) return;
+  page->SetActive(shown);
+  if (hud) hud->tint.a = shown ? 0 : 1;
 }
 
 }  // namespace ember

@@ -25,6 +25,7 @@ class LostConnectionNotice final : public Component {
 
   Ref<GameObject> page;   // The notice itself.
   Ref<GameObject> still;  // Stops the game while it is active.
+  Ref<GameObject> hud;    // Unseen while the notice shows, as under a result page.
   Ref<pause> pauseMenu;
   Ref<Text> pauseNote;       // "The match goes on!" while it does.
   std::string pauseNoteKey;  // What that says once the connection is lost.
