@@ -19,7 +19,6 @@ class LostConnectionNotice final : public Component {
 
   // From now on, unless a result page already shows: its ways out are there.
   void Show();
-  bool Lost() const { return _lost; }
   // The notice's button: out of the match, as the no-connection screen's is.
   static void GoToMenu();
 
