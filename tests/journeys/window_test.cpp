@@ -7,6 +7,7 @@
 #include "platform/storage/preferences.h"
 #include "support/child_process.h"
 #include "support/journey_test.h"
+#include "support/x_screen.h"
 
 namespace ember {
 namespace {
@@ -51,6 +52,33 @@ class RealProgram : public JourneyTest {
       std::this_thread::sleep_for(kPause);
     }
     return testing::AssertionFailure() << "the window is " << seen.x << "x" << seen.y;
+  }
+
+  // The game's window, once it is shown.
+  static unsigned long WindowId(const std::string& display) {
+    ChildProcess look(
+        {"env", "DISPLAY=" + display, "xdotool", "search", "--sync", "--name", "Emberhoof"});
+    const std::string id = look.ReadLine().value_or("0");
+    EXPECT_EQ(look.Finish(), 0);
+    return std::stoul(id);
+  }
+
+  // Where the game's window lies once the window manager has framed it and, given time to
+  // move it, within `screen`; else where it lay last.
+  static std::optional<XScreen::Placement> WhereItSettles(const std::string& display,
+                                                          Vec2i screen) {
+    constexpr auto kPatience = std::chrono::seconds(10);
+    constexpr auto kPause = std::chrono::milliseconds(100);
+    const XScreen look(display);
+    const unsigned long window = WindowId(display);
+    const auto until = std::chrono::steady_clock::now() + kPatience;
+    std::optional<XScreen::Placement> seen;
+    while (std::chrono::steady_clock::now() < until) {
+      seen = look.Framed(window);
+      if (seen && seen->inside.Within(screen) && seen->frame.Within(screen)) break;
+      std::this_thread::sleep_for(kPause);
+    }
+    return seen;
   }
 
   static void PressKeys(const std::string& display, const std::vector<std::string>& keys) {
@@ -110,6 +138,37 @@ TEST_F(RealProgram, OpensWithinADisplaySmallerThanItsWindow) {
   EXPECT_EQ(geometry["HEIGHT"], 576) << "the shape of the window that was asked for";
   EXPECT_GE(geometry["X"], 0);
   EXPECT_GE(geometry["Y"], 0);
+  program.Send(SIGTERM);
+  EXPECT_EQ(program.Finish(), 0);
+  server.Send(SIGTERM);
+  server.Finish();
+}
+
+TEST_F(RealProgram, OpensWithItsFrameOnAScreenOfItsOwnSize) {
+  game.reset();
+  constexpr Vec2i kScreen{1280, 720};
+  ChildProcess server({"Xvfb", "-displayfd", "1", "-screen", "0",
+                       fmt::format("{}x{}x24", kScreen.x, kScreen.y), "-nolisten", "tcp"});
+  const std::string display = ":" + server.ReadLine().value();
+  ChildProcess manager({"env", "DISPLAY=" + display, "openbox", "--startup", "echo managing"});
+  ASSERT_TRUE(manager.AwaitLine("managing"));
+  ChildProcess program(Command(display, {"--verbose"}), Errors::MixedIn);
+  ASSERT_TRUE(program.AwaitLine("Entered scene 'preload'"));
+
+  const std::optional<XScreen::Placement> seen = WhereItSettles(display, kScreen);
+  ASSERT_TRUE(seen) << "the window manager never framed the window";
+  const XScreen::Box& inside = seen->inside;
+  EXPECT_TRUE(inside.Within(kScreen) && seen->frame.Within(kScreen))
+      << "the drawn area is " << inside.size.x << "x" << inside.size.y << " at " << inside.corner.x
+      << "," << inside.corner.y << ", its frame " << seen->frame.size.x << "x" << seen->frame.size.y
+      << " at " << seen->frame.corner.x << "," << seen->frame.corner.y;
+  EXPECT_NEAR(inside.size.x * 9, inside.size.y * 16, 16) << "the shape that was asked for";
+  if (const char* folder = std::getenv("EMBERHOOF_SHOTS")) {
+    // The first screen after the loading one, down to the bottom edge of the window.
+    ASSERT_TRUE(program.AwaitLine("Entered scene"));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    XScreen(display).Save(std::filesystem::path(folder) / "window_on_a_screen_of_its_size.png");
+  }
   program.Send(SIGTERM);
   EXPECT_EQ(program.Finish(), 0);
   server.Send(SIGTERM);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include <optional>
 #include <thread>
 
 #include "platform/app/frame_hold.h"
@@ -49,14 +50,47 @@ struct VideoSubsystem {
   ~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
+// The shape of `size`, made no larger than `room`.
+Vec2i FitWithin(Vec2i size, Vec2i room) {
+  const float scale = std::min({1.0f, static_cast<float>(room.x) / static_cast<float>(size.x),
+                                static_cast<float>(room.y) / static_cast<float>(size.y)});
+  return glm::max(Vec2i{Vec2{size} * scale}, kSmallestWindow);
+}
+
+std::optional<SDL_Rect> UsableBounds(int display) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+    return std::nullopt;
+  }
+  return usable;
+}
+
 // The requested shape, made small enough for the usable part of the display: where no window
 // manager steps in, a larger window would open partly out of sight.
 Vec2i FitOnDisplay(Vec2i size) {
-  SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return size;
-  const float scale = std::min({1.0f, static_cast<float>(usable.w) / static_cast<float>(size.x),
-                                static_cast<float>(usable.h) / static_cast<float>(size.y)});
-  return glm::max(Vec2i{Vec2{size} * scale}, kSmallestWindow);
+  const std::optional<SDL_Rect> usable = UsableBounds(0);
+  return usable ? FitWithin(size, {usable->w, usable->h}) : size;
+}
+
+// A window manager frames the window when it is shown, and gives the frame's size before it shows
+// it, in a property that SDL reads among the events. A window too large with its frame is made
+// smaller in its shape, and the frame put in the middle of the usable part of the display.
+void FitFrameOnDisplay(SDL_Window* window) {
+  SDL_PumpEvents();
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  const std::optional<SDL_Rect> usable = UsableBounds(SDL_GetWindowDisplayIndex(window));
+  if (!usable || SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return;
+  const Vec2i room = Vec2i{usable->w - left - right, usable->h - top - bottom};
+  Vec2i size;
+  SDL_GetWindowSize(window, &size.x, &size.y);
+  if (size.x <= room.x && size.y <= room.y) return;
+  size = FitWithin(size, room);
+  SDL_SetWindowSize(window, size.x, size.y);
+  const Vec2i margin = glm::max((room - size) / 2, 0);
+  SDL_SetWindowPosition(window, usable->x + left + margin.x, usable->y + top + margin.y);
 }
 
 }  // namespace
@@ -136,6 +170,7 @@ Window::Window(const char* title, Vec2i size, bool fullscreen) : _state(std::mak
   SDL_SetWindowIcon(window, ViewAsSurface(icon).get());
   if (fullscreen || KeptFullscreen(Use<Preferences>())) _state->SetFullscreen(true);
   SDL_ShowWindow(window);
+  if (!_state->Fullscreen()) FitFrameOnDisplay(window);
 }
 
 Window::~Window() = default;
