@@ -21,13 +21,14 @@ class TempBonusEffect : public TempBonus {
   void Activate(BonusManager& player) override;
   void Deactivate(BonusManager& player) override;
 
+  // What the effect shows, in its "State".
+  enum class Look { Active = 1, Fading = 2 };
+
   Template effect;
   Sound activeSound;
   Sound fadingSound;
 
  protected:
-  enum class Look { Active = 1, Fading = 2 };
-
   virtual void OnEffectEnabled(BonusManager& player);
   virtual void OnEffectDisabled(BonusManager& player);
 

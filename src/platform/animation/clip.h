@@ -70,6 +70,8 @@ struct AnimationSet {
   std::vector<Transition> transitions;
   std::string start;  // The clip that plays by itself, if any.
   bool realTime = false;
+  // Whose lists of states its transitions answer in "State", by the names that they go by.
+  std::vector<std::string> states;
 };
 
 }  // namespace ember

@@ -78,6 +78,7 @@ class FigureReader {
     _set.start = _file.value("start", "");
     if (!_set.start.empty()) IndexOf(_clipNames, _set.start);
     _set.realTime = _file.value("realTime", false);
+    _set.states = ReadNames(_file, "states");
     figure.animation = std::make_shared<AnimationSet>(std::move(_set));
     return figure;
   }
