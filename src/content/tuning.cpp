@@ -4,13 +4,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game_state/catalogue/levels.h"
+
 namespace ember {
 namespace {
+
+std::string_view FileOf(std::string_view path) {
+  return path.substr(0, std::min(path.find('/'), path.size()));
+}
+
+std::string FileName(std::string_view path) { return fmt::format("tuning/{}.json", FileOf(path)); }
 
 const Json& File(std::string_view name) {
   static std::map<std::string, Json, std::less<>> files;
   if (const auto found = files.find(name); found != files.end()) return found->second;
-  return files.emplace(name, ReadJsonAsset(fmt::format("tuning/{}.json", name))).first->second;
+  return files.emplace(name, ReadJsonAsset(FileName(name))).first->second;
 }
 
 std::map<std::string, std::set<std::string, std::less<>>, std::less<>>& Reads() {
@@ -20,20 +28,36 @@ std::map<std::string, std::set<std::string, std::less<>>, std::less<>>& Reads() 
 
 }  // namespace
 
-Tuning::Tuning(std::string_view path) : _path(path) {
-  const size_t slash = std::min(path.find('/'), path.size());
-  _table = &File(path.substr(0, slash)).at(Json::json_pointer(_path.substr(slash)));
+Tuning::Tuning(std::string_view path) : Tuning(path, File(FileOf(path))) {}
+
+Tuning::Tuning(std::string_view path, const Json& file) : _path(path) {
+  const Json::json_pointer pointer(_path.substr(FileOf(path).size()));
+  if (!file.contains(pointer)) {
+    throw std::runtime_error(fmt::format("{} has no tuning table {}", FileName(path), _path));
+  }
+  _table = &file.at(pointer);
 }
 
-float Tuning::Float(std::string_view key) const { return Value(key).get<float>(); }
+float Tuning::Float(std::string_view key) const { return Number(Value(key), key).get<float>(); }
 
-int Tuning::Int(std::string_view key) const { return Value(key).get<int>(); }
+int Tuning::Int(std::string_view key) const { return Number(Value(key), key).get<int>(); }
+
+float Tuning::ForStyle(std::string_view key, int tier) const {
+  const Json& value = Value(key);
+  if (!value.is_array()) return Number(value, key).get<float>();
+  const auto style = static_cast<size_t>(tier - 1);
+  const std::string_view name = kStyleNames.at(style);
+  if (style >= value.size()) {
+    throw std::runtime_error(
+        fmt::format("{} lists no number for the style {}: a list gives one for each of {}",
+                    Place(key), name, fmt::join(kStyleNames, ", ")));
+  }
+  return Number(value[style], key, name).get<float>();
+}
 
 const Json& Tuning::Value(std::string_view key) const {
   const auto found = _table->find(key);
-  if (found == _table->end()) {
-    throw std::runtime_error(fmt::format("the tuning table {} has no {}", _path, key));
-  }
+  if (found == _table->end()) throw std::runtime_error(fmt::format("{} is missing", Place(key)));
   if (auto& read = Reads()[_path]; !read.contains(key)) read.emplace(key);
   return *found;
 }
@@ -47,6 +71,17 @@ std::vector<std::string> Tuning::Keys() const {
 std::set<std::string, std::less<>> Tuning::KeysRead(std::string_view path) {
   const auto found = Reads().find(path);
   return found == Reads().end() ? std::set<std::string, std::less<>>{} : found->second;
+}
+
+const Json& Tuning::Number(const Json& value, std::string_view key, std::string_view style) const {
+  if (value.is_number()) return value;
+  const std::string forStyle = style.empty() ? "" : fmt::format(" for the style {}", style);
+  throw std::runtime_error(
+      fmt::format("{}{} is {}, not a number", Place(key), forStyle, value.dump()));
+}
+
+std::string Tuning::Place(std::string_view key) const {
+  return fmt::format("{}: {}'s \"{}\"", FileName(_path), _path.substr(_path.rfind('/') + 1), key);
 }
 
 }  // namespace ember

@@ -26,9 +26,7 @@ std::string EnemyBreed::Figure(std::string_view name) const {
 }
 
 float EnemyBreed::Float(std::string_view key) const {
-  const Tuning tuning("enemies/" + _name);
-  const Json& value = tuning.Value(key);
-  return (value.is_array() ? value.at(static_cast<size_t>(_tier - 1)) : value).get<float>();
+  return Tuning("enemies/" + _name).ForStyle(key, _tier);
 }
 
 Template FigureTemplate(std::string figure) {
