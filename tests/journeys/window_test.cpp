@@ -63,8 +63,8 @@ class RealProgram : public JourneyTest {
     return std::stoul(id);
   }
 
-  // Where the game's window lies once the window manager has framed it and, given time to
-  // move it, within `screen`; else where it lay last.
+  // Where the game's window lies once the window manager has put it in a frame with a title bar
+  // and, given time to move it, within `screen`; else where it lay last.
   static std::optional<XScreen::Placement> WhereItSettles(const std::string& display,
                                                           Vec2i screen) {
     constexpr auto kPatience = std::chrono::seconds(10);
@@ -75,10 +75,15 @@ class RealProgram : public JourneyTest {
     std::optional<XScreen::Placement> seen;
     while (std::chrono::steady_clock::now() < until) {
       seen = look.Framed(window);
-      if (seen && seen->inside.Within(screen) && seen->frame.Within(screen)) break;
+      if (seen && Settled(*seen, screen)) break;
       std::this_thread::sleep_for(kPause);
     }
     return seen;
+  }
+
+  static bool Settled(const XScreen::Placement& placement, Vec2i screen) {
+    return placement.frame.size != placement.inside.size && placement.inside.Within(screen) &&
+           placement.frame.Within(screen);
   }
 
   static void PressKeys(const std::string& display, const std::vector<std::string>& keys) {
@@ -152,25 +157,33 @@ TEST_F(RealProgram, OpensWithItsFrameOnAScreenOfItsOwnSize) {
   const std::string display = ":" + server.ReadLine().value();
   ChildProcess manager({"env", "DISPLAY=" + display, "openbox", "--startup", "echo managing"});
   ASSERT_TRUE(manager.AwaitLine("managing"));
-  ChildProcess program(Command(display, {"--verbose"}), Errors::MixedIn);
-  ASSERT_TRUE(program.AwaitLine("Entered scene 'preload'"));
+  const auto look = [&](ChildProcess& program, const std::string& when) {
+    const std::optional<XScreen::Placement> seen = WhereItSettles(display, kScreen);
+    ASSERT_TRUE(seen) << "the window manager never framed the window " << when;
+    const XScreen::Box& inside = seen->inside;
+    EXPECT_TRUE(Settled(*seen, kScreen))
+        << when << ": the drawn area is " << inside.size.x << "x" << inside.size.y << " at "
+        << inside.corner.x << "," << inside.corner.y << ", its frame " << seen->frame.size.x << "x"
+        << seen->frame.size.y << " at " << seen->frame.corner.x << "," << seen->frame.corner.y;
+    EXPECT_NEAR(inside.size.x * 9, inside.size.y * 16, 16) << "the shape that was asked for";
+    if (const char* folder = std::getenv("EMBERHOOF_SHOTS")) {
+      // The first screen after the loading one, down to the bottom edge of the window.
+      ASSERT_TRUE(program.AwaitLine("Entered scene"));
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+      XScreen(display).Save(std::filesystem::path(folder) / fmt::format("window_{}.png", when));
+    }
+  };
 
-  const std::optional<XScreen::Placement> seen = WhereItSettles(display, kScreen);
-  ASSERT_TRUE(seen) << "the window manager never framed the window";
-  const XScreen::Box& inside = seen->inside;
-  EXPECT_TRUE(inside.Within(kScreen) && seen->frame.Within(kScreen))
-      << "the drawn area is " << inside.size.x << "x" << inside.size.y << " at " << inside.corner.x
-      << "," << inside.corner.y << ", its frame " << seen->frame.size.x << "x" << seen->frame.size.y
-      << " at " << seen->frame.corner.x << "," << seen->frame.corner.y;
-  EXPECT_NEAR(inside.size.x * 9, inside.size.y * 16, 16) << "the shape that was asked for";
-  if (const char* folder = std::getenv("EMBERHOOF_SHOTS")) {
-    // The first screen after the loading one, down to the bottom edge of the window.
-    ASSERT_TRUE(program.AwaitLine("Entered scene"));
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    XScreen(display).Save(std::filesystem::path(folder) / "window_on_a_screen_of_its_size.png");
+  for (const bool fullscreen : {false, true}) {
+    std::vector<std::string> options{"--verbose"};
+    if (fullscreen) options.emplace_back("--fullscreen");
+    ChildProcess program(Command(display, options), Errors::MixedIn);
+    ASSERT_TRUE(program.AwaitLine("Entered scene 'preload'"));
+    if (fullscreen) PressKeys(display, {"F11"});
+    look(program, fullscreen ? "after_fullscreen" : "first_start");
+    program.Send(SIGTERM);
+    EXPECT_EQ(program.Finish(), 0);
   }
-  program.Send(SIGTERM);
-  EXPECT_EQ(program.Finish(), 0);
   server.Send(SIGTERM);
   server.Finish();
 }

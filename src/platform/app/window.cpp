@@ -124,7 +124,10 @@ struct Window::State {
       return false;
     }
     const Uint32 flags = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-    if (SDL_SetWindowFullscreen(window.get(), flags) == 0) return true;
+    if (SDL_SetWindowFullscreen(window.get(), flags) == 0) {
+      if (!fullscreen) FitFrameOnDisplay(window.get());
+      return true;
+    }
     Log::Warning("The window cannot switch to or from fullscreen: {}", SDL_GetError());
     return false;
   }
