@@ -23,6 +23,8 @@ std::uint8_t Channel(unsigned long pixel, unsigned long mask) {
 XScreen::XScreen(const std::string& display)
     : _display(XOpenDisplay(display.c_str()), XCloseDisplay) {
   if (!_display) throw std::runtime_error("cannot open the display " + display);
+  // By default Xlib ends the process on a window that has gone: here the call only fails.
+  XSetErrorHandler([](::Display* /*display*/, XErrorEvent* /*error*/) { return 0; });
 }
 
 std::optional<XScreen::Placement> XScreen::Framed(unsigned long window) const {
