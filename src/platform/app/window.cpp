@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include <array>
 #include <optional>
 #include <thread>
 
@@ -50,6 +51,8 @@ struct VideoSubsystem {
   ~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
+using Borders = std::array<int, 4>;  // Top, left, bottom, right.
+
 // The shape of `size`, made no larger than `room`.
 Vec2i FitWithin(Vec2i size, Vec2i room) {
   const float scale = std::min({1.0f, static_cast<float>(room.x) / static_cast<float>(size.x),
@@ -72,17 +75,13 @@ Vec2i FitOnDisplay(Vec2i size) {
   return usable ? FitWithin(size, {usable->w, usable->h}) : size;
 }
 
-// A window manager frames the window when it is shown, and gives the frame's size before it shows
-// it, in a property that SDL reads among the events. A window too large with its frame is made
-// smaller in its shape, and the frame put in the middle of the usable part of the display.
-void FitFrameOnDisplay(SDL_Window* window) {
-  SDL_PumpEvents();
-  int top = 0;
-  int left = 0;
-  int bottom = 0;
-  int right = 0;
+// A window manager frames a window, and tells the frame's size in a property that SDL reads
+// among the events. A window too large with its frame is made smaller in its shape, and the frame
+// put in the middle of the usable part of the display.
+void FitFrameOnDisplay(SDL_Window* window, const Borders& borders) {
+  const auto [top, left, bottom, right] = borders;
   const std::optional<SDL_Rect> usable = UsableBounds(SDL_GetWindowDisplayIndex(window));
-  if (!usable || SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return;
+  if (!usable) return;
   const Vec2i room = Vec2i{usable->w - left - right, usable->h - top - bottom};
   Vec2i size;
   SDL_GetWindowSize(window, &size.x, &size.y);
@@ -96,7 +95,7 @@ void FitFrameOnDisplay(SDL_Window* window) {
 }  // namespace
 
 struct Window::State {
-  void Poll(Engine& engine) const {
+  void Poll(Engine& engine) {
     Display& display = Use<Display>();
     Vec2i windowSize;
     SDL_GetWindowSize(window.get(), &windowSize.x, &windowSize.y);
@@ -113,6 +112,20 @@ struct Window::State {
         Use<Input>().Push(std::move(*input));
       }
     }
+    KeepFrameOnDisplay();
+  }
+
+  // A window manager may give the frame only after the window is shown, and gives it anew when
+  // the window leaves fullscreen.
+  void KeepFrameOnDisplay() {
+    Borders borders{};
+    auto& [top, left, bottom, right] = borders;
+    if (Fullscreen() || SDL_GetWindowBordersSize(window.get(), &top, &left, &bottom, &right) != 0 ||
+        borders == frame) {
+      return;
+    }
+    frame = borders;
+    FitFrameOnDisplay(window.get(), frame);
   }
 
   bool Fullscreen() const { return SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN; }
@@ -124,10 +137,7 @@ struct Window::State {
       return false;
     }
     const Uint32 flags = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-    if (SDL_SetWindowFullscreen(window.get(), flags) == 0) {
-      if (!fullscreen) FitFrameOnDisplay(window.get());
-      return true;
-    }
+    if (SDL_SetWindowFullscreen(window.get(), flags) == 0) return true;
     Log::Warning("The window cannot switch to or from fullscreen: {}", SDL_GetError());
     return false;
   }
@@ -153,6 +163,7 @@ struct Window::State {
   VideoSubsystem video;
   SdlPointer<SDL_Window> window;
   SdlPointer<SDL_Renderer> target;
+  Borders frame{};  // That the window was last fitted with.
 };
 
 Window::Window(const char* title, Vec2i size, bool fullscreen) : _state(std::make_unique<State>()) {
@@ -173,7 +184,9 @@ Window::Window(const char* title, Vec2i size, bool fullscreen) : _state(std::mak
   SDL_SetWindowIcon(window, ViewAsSurface(icon).get());
   if (fullscreen || KeptFullscreen(Use<Preferences>())) _state->SetFullscreen(true);
   SDL_ShowWindow(window);
-  if (!_state->Fullscreen()) FitFrameOnDisplay(window);
+  // The frame is usually told before the window is shown, so the first frame fits already.
+  SDL_PumpEvents();
+  _state->KeepFrameOnDisplay();
 }
 
 Window::~Window() = default;
