@@ -118,27 +118,64 @@ TEST_F(OnlineGameTest, MapsAreDownloadedIntoTheirFolderAndNowhereElseWhateverThe
   traces.Take(Log::Level::Error);
 }
 
-TEST_F(OnlineGameTest, AMapThatNoMatchCanBePlayedOnIsNeverStored) {
+TEST_F(OnlineGameTest, AMapThatNoMatchCanBePlayedOnIsDownloadedOnceAVersionAndNeverPlayed) {
   TemporaryFolder served;
   std::filesystem::copy(Assets::Folder() / "levels/arenas/1.json", served.Path());
   LevelContentData map = LevelContentData::Parse(*Assets::Read("levels/arenas/2.json"));
   map.name = "5";
+  map.version = "1";
   for (auto& row : map.map) std::ranges::replace(row, CellKey("P"), CellKey("2"));
-  map.map[1][1] = "P";
+  std::fill_n(map.map[1].begin() + 1, kMatchPlayers - 1, "P");
   ASSERT_TRUE(WriteFileAtomically(served.Path() / "5.json", map.ToText()));
-  map.name = "6";
-  map.map.resize(kLargestMapSide + 1, map.map.back());
-  ASSERT_TRUE(WriteFileAtomically(served.Path() / "6.json", map.ToText()));
+  LevelContentData wide = map;
+  wide.name = "6";
+  wide.map.resize(kLargestMapSide + 1, map.map.back());
+  ASSERT_TRUE(WriteFileAtomically(served.Path() / "6.json", wide.ToText()));
+  const auto checkAndWait = [&] {
+    Loader().CheckUpdates();
+    ASSERT_TRUE(Until([] { return !Loader().IsUpdating(); }));
+  };
+  const auto neverPlayed = [&] {
+    EXPECT_THAT(HeldMaps(), ElementsAre("1"));
+    MatchmakingClient::SetupLevel("5");
+    EXPECT_FALSE(GameData::CurrentMultiplayerLevel()->Content);
+    MatchmakingClient::SetupLevel("6");
+    EXPECT_FALSE(GameData::CurrentMultiplayerLevel()->Content);
+  };
 
+  // The start-up's check, then the menu's and an invitation's.
   ASSERT_NO_FATAL_FAILURE(Connect({.mapsFolder = served.Path()}));
-  EXPECT_THAT(HeldMaps(), ElementsAre("1"));
+  checkAndWait();
+  checkAndWait();
+  EXPECT_EQ(servers->TimesMapSent("5"), 1);
+  EXPECT_EQ(servers->TimesMapSent("6"), 1);
+  EXPECT_EQ(servers->TimesMapSent("1"), 1);
+  neverPlayed();
   EXPECT_THAT(
       traces.Take(Log::Level::Error),
-      UnorderedElementsAre("The map \"5\" is not stored: it seats 1 of the 4 players of a match "
-                           "in the style \"default\"",
-                           testing::StartsWith("The map \"6\" is not stored: it is 65 rows")));
-  EXPECT_FALSE(std::filesystem::exists(Loader().DataPath() / "5.json"));
-  EXPECT_FALSE(std::filesystem::exists(Loader().DataPath() / "6.json"));
+      UnorderedElementsAre("The map \"5\" of version \"1\" is kept out of play: it seats 3 of "
+                           "the 4 players of a match in the style \"default\"",
+                           testing::StartsWith("The map \"6\" of version \"1\" is kept out of "
+                                               "play: it is 65 rows")));
+
+  // The next run knows them from the folder, and says nothing of them.
+  Restart();
+  ASSERT_TRUE(Until([] { return !Loader().IsUpdating() && !Loader().OfflineMode; }));
+  checkAndWait();
+  EXPECT_EQ(servers->TimesMapSent("5"), 1);
+  EXPECT_EQ(servers->TimesMapSent("6"), 1);
+  neverPlayed();
+  EXPECT_THAT(traces.Take(Log::Level::Error), ElementsAre());
+
+  // A new version is a new map: sent once, and refused once.
+  map.version = "2";
+  ASSERT_TRUE(WriteFileAtomically(served.Path() / "5.json", map.ToText()));
+  checkAndWait();
+  checkAndWait();
+  EXPECT_EQ(servers->TimesMapSent("5"), 2);
+  neverPlayed();
+  EXPECT_THAT(traces.Take(Log::Level::Error),
+              ElementsAre(testing::StartsWith("The map \"5\" of version \"2\" is kept out")));
 }
 
 TEST_F(OnlineGameTest, ASearchConnectsToTheRoomOfAHeldMap) {

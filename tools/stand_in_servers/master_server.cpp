@@ -13,7 +13,7 @@ constexpr int kRatingForDefeat = -10;
 
 }  // namespace
 
-ResourceMessage ResourceServer::Answer(const ResourceMessage& request) const {
+ResourceMessage ResourceServer::Answer(const ResourceMessage& request) {
   const auto held = request.RM.As<RMMultiplayerLevelsUpdate>().Levels;
   std::vector<LevelContentData> maps = Maps();
   std::erase_if(maps, [&](const LevelContentData& map) {
@@ -21,7 +21,13 @@ ResourceMessage ResourceServer::Answer(const ResourceMessage& request) const {
       return other.name == map.name && other.version == map.version;
     });
   });
+  for (const LevelContentData& map : maps) ++_sent[map.name];
   return {request.RMType, RMMultiplayerLevelsUpdate{std::move(maps)}};
+}
+
+int ResourceServer::TimesSent(const std::string& name) const {
+  const auto found = _sent.find(name);
+  return found == _sent.end() ? 0 : found->second;
 }
 
 std::vector<LevelContentData> ResourceServer::Maps() const {

@@ -14,11 +14,14 @@ class ResourceServer {
   explicit ResourceServer(std::filesystem::path folder) : _folder(std::move(folder)) {}
 
   // The maps that the client lacks, or holds in another version.
-  ResourceMessage Answer(const ResourceMessage& request) const;
+  ResourceMessage Answer(const ResourceMessage& request);
   std::vector<LevelContentData> Maps() const;
+  // How many times a map of that name was sent.
+  int TimesSent(const std::string& name) const;
 
  private:
   std::filesystem::path _folder;
+  std::map<std::string, int> _sent;
 };
 
 // Profiles, ratings and the search for a room. `Answer` throws for a request that it cannot read.

@@ -75,6 +75,11 @@ void StandInServers::StoreProfile(const MMContainer::PlayerProfile& profile) {
   _master.profiles[profile.Guid] = profile;
 }
 
+int StandInServers::TimesMapSent(const std::string& name) const {
+  const std::scoped_lock lock(_mutex);
+  return _resources.TimesSent(name);
+}
+
 std::string StandInServers::Serve(const WebServer::Request& request) {
   std::unique_lock lock(_mutex);
   _mannerChanged.wait(lock, [this] { return _manner != Manner::Silent; });

@@ -33,6 +33,7 @@ class StandInServers {
   std::vector<MMContainer::PlayerStatsQuick> StatisticsReceived() const;
   std::optional<MMContainer::PlayerProfile> Profile(const std::string& guid) const;
   void StoreProfile(const MMContainer::PlayerProfile& profile);
+  int TimesMapSent(const std::string& name) const;
 
  private:
   std::string Serve(const WebServer::Request& request);
@@ -41,7 +42,7 @@ class StandInServers {
   GameServer _gameServer{_settings};
   ResourceServer _resources{_settings.mapsFolder};
 
-  mutable std::mutex _mutex;  // Guards the manner and the two servers below.
+  mutable std::mutex _mutex;  // Guards the manner, what the resources sent, and the two below.
   std::condition_variable _mannerChanged;
   Manner _manner = Manner::Normal;
   MasterServer _master{_settings, _resources, _gameServer};

@@ -1,5 +1,7 @@
 #include "online/maps/multiplayer_level_data_loader.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game_state/catalogue/content_dictionary.h"
 #include "game_state/game_types.h"
 #include "level_play/field/level_controller.h"
@@ -47,8 +49,12 @@ void MultiplayerLevelDataLoader::CheckUpdates() {
   std::error_code error;
   std::filesystem::create_directories(_folder, error);
   if (error) Log::Error("Cannot make the folder of maps: {}", error.message());
-  std::vector<LevelContentData> held = ReadFolder();
-  for (LevelContentData& map : held) map.map.clear();
+  // Refused maps are named too, so that the server does not send them again.
+  std::vector<LevelContentData> held;
+  for (const HeldFile* file : ReadFolder()) {
+    LevelContentData& record = held.emplace_back(*file->map);
+    record.map.clear();
+  }
   StartRoutine(Exchange(std::move(held)), "Exchange");
   LoadUpdatedLevels();
 }
@@ -88,13 +94,10 @@ void MultiplayerLevelDataLoader::Store(const std::vector<LevelContentData>& maps
       Log::Error("A map's name is no file name, and it is not stored: {:?}", map.name);
       continue;
     }
-    std::string text;
-    try {
-      CheckArena(map);
-      text = map.ToText() + "\n";
-      if (text.size() > kLargestFile) throw std::runtime_error("its text is too long");
-    } catch (const std::exception& error) {
-      Log::Error("The map {:?} is not stored: {}", map.name, error.what());
+    const std::string text = StoredText(map);
+    if (text.size() > kLargestFile) {
+      Log::Error("The map {:?} is not stored: even without its cells its text is too long",
+                 map.name);
       continue;
     }
     if (!WriteFileAtomically(*file, text)) {
@@ -104,40 +107,66 @@ void MultiplayerLevelDataLoader::Store(const std::vector<LevelContentData>& maps
   }
 }
 
-std::vector<LevelContentData> MultiplayerLevelDataLoader::ReadFolder() {
-  std::vector<LevelContentData> maps;
+std::string MultiplayerLevelDataLoader::StoredText(const LevelContentData& map) {
+  try {
+    CheckArena(map);
+    std::string text = map.ToText() + "\n";
+    if (text.size() > kLargestFile) throw std::runtime_error("its text is too long");
+    return text;
+  } catch (const std::exception& error) {
+    if (_refused.emplace(map.name, map.version).second) {
+      Log::Error("The map {:?} of version {:?} is kept out of play: {}", map.name, map.version,
+                 error.what());
+    }
+  }
+  LevelContentData record = map;
+  record.map.clear();
+  Json json = record.ToJson();
+  json["map"] = nullptr;
+  return json.dump() + "\n";
+}
+
+std::vector<const MultiplayerLevelDataLoader::HeldFile*> MultiplayerLevelDataLoader::ReadFolder() {
+  std::vector<const HeldFile*> held;
   std::error_code missing;
   for (const auto& entry : std::filesystem::directory_iterator(_folder, missing)) {
     const std::filesystem::path& path = entry.path();
     if (!path.string().ends_with(kExtension)) continue;
     std::error_code gone;
-    const HeldFile now{.written = entry.last_write_time(gone), .size = entry.file_size(gone)};
+    HeldFile now{.written = entry.last_write_time(gone), .size = entry.file_size(gone)};
     auto known = _read.find(path);
     if (known == _read.end() || known->second.written != now.written ||
         known->second.size != now.size) {
-      known = _read.insert_or_assign(path, now).first;
-      known->second.map = ReadMapFile(path, now.size);
+      known = _read.insert_or_assign(path, ReadMapFile(path, std::move(now))).first;
     }
-    if (known->second.map) maps.push_back(*known->second.map);
+    if (known->second.map) held.push_back(&known->second);
   }
-  return maps;
+  return held;
 }
 
-std::optional<LevelContentData> MultiplayerLevelDataLoader::ReadMapFile(
-    const std::filesystem::path& file, std::uintmax_t size) const {
+MultiplayerLevelDataLoader::HeldFile MultiplayerLevelDataLoader::ReadMapFile(
+    const std::filesystem::path& file, HeldFile held) const {
   try {
-    if (size > kLargestFile) {
+    if (held.size > kLargestFile) {
       throw std::runtime_error("it is too large to be a map that is played");
     }
     const auto text = ember::ReadFile(file);
     if (!text) throw std::runtime_error("it cannot be read");
-    LevelContentData map = LevelContentData::Parse(*text);
-    CheckArena(map);
-    return map;
+    held.map = LevelContentData::Parse(*text);
   } catch (const std::exception& error) {
     Log::Error("Skipped the map file {}: {}", file.filename().string(), error.what());
-    return std::nullopt;
+    return held;
   }
+  // A refused map is kept without cells, and was said to be refused when it came.
+  if (held.map->map.empty()) return held;
+  try {
+    CheckArena(*held.map);
+    held.playable = true;
+  } catch (const std::exception& error) {
+    Log::Error("Skipped the map file {}: {}", file.filename().string(), error.what());
+    held.map->map.clear();
+  }
+  return held;
 }
 
 void MultiplayerLevelDataLoader::CheckArena(const LevelContentData& map) {
@@ -154,7 +183,10 @@ void MultiplayerLevelDataLoader::CheckArena(const LevelContentData& map) {
 }
 
 void MultiplayerLevelDataLoader::LoadUpdatedLevels() {
-  std::vector<LevelContentData> maps = ReadFolder();
+  std::vector<LevelContentData> maps;
+  for (const HeldFile* file : ReadFolder()) {
+    if (file->playable) maps.push_back(*file->map);
+  }
   if (maps.empty()) {
     maps.push_back(BuiltInMap());
     OfflineMode = true;

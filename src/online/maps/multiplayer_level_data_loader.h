@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "game_state/catalogue/level_map.h"
 #include "platform/core/core.h"
@@ -46,20 +47,24 @@ class MultiplayerLevelDataLoader final : public Component {
   struct HeldFile {
     std::filesystem::file_time_type written;
     std::uintmax_t size = 0;
-    std::optional<LevelContentData> map;  // None if it could not be taken.
+    std::optional<LevelContentData> map;  // None if it is no map record; without cells if unplayable.
+    bool playable = false;
   };
 
-  // The maps of the folder, in its order; one that cannot be read or played is skipped with an
-  // error, once.
-  std::vector<LevelContentData> ReadFolder();
+  // The map records of the folder, in its order. A file that cannot be read or played is said so
+  // once; a record kept without cells, as a refused map is, silently.
+  std::vector<const HeldFile*> ReadFolder();
   // `size` as the folder gave it, so that a file too large is not read.
-  std::optional<LevelContentData> ReadMapFile(const std::filesystem::path& file,
-                                              std::uintmax_t size) const;
+  HeldFile ReadMapFile(const std::filesystem::path& file, HeldFile held) const;
   Routine Exchange(std::vector<LevelContentData> held);
   void Store(const std::vector<LevelContentData>& maps);
+  // The text to store for a map; for one that cannot be played, its record without the cells.
+  std::string StoredText(const LevelContentData& map);
 
   std::filesystem::path _folder;
   std::map<std::filesystem::path, HeldFile> _read;
+  // Name and version of each map refused in this run, so that a refusal is said once.
+  std::set<std::pair<std::string, std::string>> _refused;
   bool _isUpdating = false;
 };
 
