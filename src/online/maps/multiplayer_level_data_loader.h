@@ -47,7 +47,8 @@ class MultiplayerLevelDataLoader final : public Component {
   struct HeldFile {
     std::filesystem::file_time_type written;
     std::uintmax_t size = 0;
-    std::optional<LevelContentData> map;  // None if it is no map record; without cells if unplayable.
+    // None if it is no map record; without cells if it cannot be played.
+    std::optional<LevelContentData> map;
     bool playable = false;
   };
 
