@@ -31,8 +31,12 @@ namespace GameData {
 std::string GUID();
 void SetGUID(std::string_view guid);
 
+// The most letters of a name, as many as the name box takes. A longer one, from the master server
+// or an old save, is cut there. Raised on a change, with the new name.
+inline constexpr size_t kNameLetters = 14;
 std::string PlayerName();
 void SetPlayerName(std::string_view name);
+inline Signal<const std::string&> PlayerNameChanged;
 
 // The current rider and mount: entries of the catalogue, never set to nothing.
 Ref<CharacterCardContent> Character();

@@ -1,5 +1,6 @@
 #include "content/ui/badges.h"
 
+#include "game_state/game_data.h"
 #include "screens/widgets/balance_labels.h"
 
 namespace ember {
@@ -68,6 +69,7 @@ InputField& AddNameField(GameObject& parent, const Place& place) {
   GameObject& box = AddPlate(parent, place, "paper");
   box.SetName("name");
   auto& field = MakeButton<InputField>(box);
+  field.maxLetters = GameData::kNameLetters;
   TextStyle style = Inked(30, Anchor::kLeft);
   style.wrap = false;
   style.smallest = 0.4f;

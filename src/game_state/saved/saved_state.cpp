@@ -6,6 +6,7 @@
 #include "platform/crypto/guid.h"
 #include "platform/storage/localisation.h"
 #include "platform/text/date_text.h"
+#include "platform/text/unicode.h"
 
 namespace ember::GameData {
 namespace {
@@ -62,8 +63,14 @@ std::string GUID() {
 
 void SetGUID(std::string_view guid) { Prefs::SetString("guid", guid); }
 
-std::string PlayerName() { return Prefs::GetString("player_name"); }
-void SetPlayerName(std::string_view name) { Prefs::SetString("player_name", name); }
+std::string PlayerName() { return FirstLetters(Prefs::GetString("player_name"), kNameLetters); }
+
+void SetPlayerName(std::string_view name) {
+  const std::string bounded = FirstLetters(name, kNameLetters);
+  const bool changed = bounded != PlayerName();
+  Prefs::SetString("player_name", bounded);
+  if (changed) PlayerNameChanged.Raise(bounded);
+}
 
 Ref<CharacterCardContent> Character() { return characterContent; }
 int CharacterID() { return Prefs::GetInt("character_id"); }

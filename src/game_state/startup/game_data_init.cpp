@@ -5,6 +5,7 @@
 #include "platform/app/uncaught.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/display.h"
+#include "platform/text/unicode.h"
 
 namespace ember {
 namespace {
@@ -45,7 +46,8 @@ void GameDataInit::OnQuit() {
 void Preload::Start() {
   if (!redirect) return;
   const std::string name = GameData::PlayerName();
-  if (name.empty() || name == kPlaceholderName) {
+  // The placeholder is longer than a name may be, so it reads cut.
+  if (name.empty() || name == FirstLetters(kPlaceholderName, GameData::kNameLetters)) {
     GameData::SetPlayerName(kFirstName);
     LoadingScreen::LoadScene(Scenes::FIRST_CHARACTER_SELECTION, true);
   } else if (!GameData::Mount()) {

@@ -206,10 +206,11 @@ void GooglePlayServicesInit::Start() {
       GooglePlayMultiplayerListener::Instance->OnInvitationReceived(invitation, autoAccept);
     }
   });
+  // Each new name is decoded once, not every frame.
+  GameData::PlayerNameChanged.Subscribe(
+      *this, [](const std::string& name) { Service().SetDisplayName(name); });
   StartRoutine(SignIn());
 }
-
-void GooglePlayServicesInit::Update() { Service().SetDisplayName(GameData::PlayerName()); }
 
 Routine GooglePlayServicesInit::SignIn() {
   co_await EndOfFrame{};

@@ -103,7 +103,6 @@ class GooglePlayServicesInit final : public Component {
   void Start() override;
 
  private:
-  void Update() override;
   Routine SignIn();
   void Reconcile(const std::string& accountId,
                  const std::optional<MMContainer::PlayerProfile>& profile);

@@ -49,6 +49,7 @@ class GamesService : public System {
   void SetInvitationHandler(InvitationHandler handler) { _onInvitation = std::move(handler); }
   // What other players see; it may change at any time.
   void SetDisplayName(const std::string& name);
+  const std::string& DisplayName() const { return _me.DisplayName; }
 
   void Authenticate(std::function<void(bool success)> done);
   bool IsAuthenticated() const { return _authenticated; }

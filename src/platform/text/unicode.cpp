@@ -42,4 +42,16 @@ std::string ToUtf8(std::u16string_view utf16) {
   return bytes;
 }
 
+std::string FirstLetters(std::string_view utf8, size_t letters) {
+  // No letter takes more than four bytes, so the rest of a long text is never looked at.
+  constexpr size_t kLongestLetter = 4;
+  if (letters < utf8.size() / kLongestLetter) utf8 = utf8.substr(0, letters * kLongestLetter);
+  const std::string valid = ToUtf8(ToUtf16(utf8));
+  auto end = valid.begin();
+  for (size_t count = 0; count < letters && end != valid.end(); ++count) {
+    utf8::unchecked::next(end);
+  }
+  return {valid.begin(), end};
+}
+
 }  // namespace ember
