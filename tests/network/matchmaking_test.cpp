@@ -436,6 +436,24 @@ TEST_F(OnlineGameTest, AProfileIsRestoredFromTheServerAndTheNewerOneWins) {
   traces.Take(Log::Level::Error);
 }
 
+TEST_F(OnlineGameTest, AHugeNameInTheServersProfileIsCutAndGoesBackCut) {
+  const std::string guid = GameData::GUID();
+  servers.emplace();
+  servers->StoreProfile({.Guid = guid,
+                         .Name = std::string(3'000'000, 'W'),
+                         .LastUpdateDate = "01/02/2024 03:04:05",
+                         .Coins = 4321});
+  settings.configFile = configFolder.Path() / "online.json";
+  servers->WriteConfig(settings.configFile);
+  Restart();
+  ASSERT_TRUE(Until([] { return GameData::Coins() == 4321; }));
+  const std::string cut(GameData::kNameLetters, 'W');
+  EXPECT_EQ(GameData::PlayerName(), cut);
+  EXPECT_EQ(Use<GamesService>().DisplayName(), cut);
+  engine->Quit();
+  EXPECT_EQ(servers->Profile(guid)->Name, cut);
+}
+
 TEST_F(OnlineGameTest, StatisticsAndProgressReachTheServerAndBack) {
   ASSERT_NO_FATAL_FAILURE(Connect());
   BecomeKnownPlayer();
