@@ -355,6 +355,35 @@ TEST_F(FriendsRoomTest, TheLeaderboardAndTheRoomShowEachPlayersPicture) {
   EXPECT_TRUE(Step([] { return PicturesShown() == 2; }));
 }
 
+// The longest text that shows anywhere on screen.
+std::string LongestTextShown() {
+  std::string longest;
+  for (const auto& root : Use<World>().Roots()) {
+    for (const Ref<Text>& text : root->GetAllInChildren<Text>()) {
+      const std::string value = text->Value();
+      if (text->Object().ActiveInHierarchy() && value.size() > longest.size()) longest = value;
+    }
+  }
+  return longest;
+}
+
+TEST_F(FriendsRoomTest, AnotherPlayersHugeNameShowsCutOnTheBoardAndInTheRoom) {
+  Listener().InvintationPopup->SetActive(false);
+  // As long as the games service takes.
+  host->service.SetDisplayName(std::string(100'000, 'W'));
+  const std::string& board = GooglePlayServicesInit::Instance->LeaderboardId;
+  bool reported = false;
+  host->service.ReportScore(1500, board, [&](bool done) { reported = done; });
+  ASSERT_TRUE(Step([&] { return reported; }));
+  const std::string cut(GameData::kNameLetters, 'W');
+
+  Use<GamesService>().ShowLeaderboardUI(board);
+  EXPECT_TRUE(Step([&] { return LongestTextShown() == "1. " + cut; }));
+  Use<GamesService>().CloseScreen();
+  Use<GamesService>().CreateWithInvitationScreen(1, Ref(Listener()));
+  EXPECT_TRUE(Step([&] { return LongestTextShown() == cut; })) << LongestTextShown().size();
+}
+
 TEST_F(FriendsRoomTest, InAJoinedRoomAStrangersHandOverIsIgnoredAndTheHostsIsTaken) {
   constexpr std::string_view kTaken = "GooglePlayMultiplayerListener - Полученно сообщение!!!";
   GameData::SetMultiplayer(true);

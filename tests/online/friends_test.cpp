@@ -17,7 +17,9 @@ class FriendsTest : public GameTest {
 };
 
 TEST_F(FriendsTest, AnInvitationShowsItsInvitersNameOrNoNameAndNoPortraitWithoutOne) {
-  for (const auto& [name, shown] : {std::pair{"Ann", "Ann"}, {"", "No name"}}) {
+  using Names = std::pair<std::string, std::string>;
+  for (const auto& [name, shown] :
+       {Names{"Ann", "Ann"}, {"", "No name"}, {std::string(3'000'000, 'W'), "WWWWWWWWWWWWWW"}}) {
     Listener().OnInvitationReceived({.Id = "room", .Inviter = {.Id = "a", .DisplayName = name}},
                                     false);
     Frames();

@@ -1,10 +1,12 @@
 #include "content/hud/online_overlays.h"
 
 #include "content/ui/widgets.h"
+#include "game_state/game_data.h"
 #include "online/friends/multiplayer_listener.h"
 #include "online/friends/server_online_play.h"
 #include "online/matchmaking/connection_checker.h"
 #include "platform/storage/localisation.h"
+#include "platform/text/unicode.h"
 #include "platform/ui/image.h"
 
 namespace ember {
@@ -90,8 +92,10 @@ class GamesServiceScreens final : public Component {
         [] {});
   }
 
+  // Bounded as the player's own name is, whatever the other device sent.
   static std::string NameOf(const games::Participant& who) {
-    return who.DisplayName.empty() ? Use<Localisation>().Get("online.no_name") : who.DisplayName;
+    return who.DisplayName.empty() ? Use<Localisation>().Get("online.no_name")
+                                   : FirstLetters(who.DisplayName, GameData::kNameLetters);
   }
 
   void FillWaitingRoom(GamesService& service) {

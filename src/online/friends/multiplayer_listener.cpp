@@ -14,6 +14,7 @@
 #include "platform/net/http.h"
 #include "platform/text/date_text.h"
 #include "platform/text/strings.h"
+#include "platform/text/unicode.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "screens/online_play.h"
@@ -48,7 +49,8 @@ void GooglePlayMultiplayerListener::OnInvitationReceived(const games::Invitation
   InvintationPopup->SetActive(true);
   const auto popup = InvintationPopup->Get<ember::InvintationPopup>();
   if (!popup) return;
-  const std::string& name = invitation.Inviter.DisplayName;
+  // Another device's name, from the games service: bounded as this device bounds its own.
+  const std::string name = FirstLetters(invitation.Inviter.DisplayName, GameData::kNameLetters);
   if (popup->InvitingName) popup->InvitingName->SetValue(name.empty() ? "No name" : name);
   ShowAvatar(popup->InvitingAvatar, invitation.Inviter.AvatarUrl);
 }
