@@ -31,11 +31,12 @@ namespace GameData {
 std::string GUID();
 void SetGUID(std::string_view guid);
 
-// The most letters of a name, as many as the name box takes. A longer one, from the master server
-// or an old save, is cut there. Raised on a change, with the new name.
+// A name has at most as many letters as the name box takes; a longer one, from the master server
+// or an old save, is cut there.
 inline constexpr size_t kNameLetters = 14;
 std::string PlayerName();
 void SetPlayerName(std::string_view name);
+// Raised on a change, with the new name.
 inline Signal<const std::string&> PlayerNameChanged;
 
 // The current rider and mount: entries of the catalogue, never set to nothing.

@@ -51,8 +51,8 @@ void MultiplayerLevelDataLoader::CheckUpdates() {
   if (error) Log::Error("Cannot make the folder of maps: {}", error.message());
   // Refused maps are named too, so that the server does not send them again.
   std::vector<LevelContentData> held;
-  for (const HeldFile* file : ReadFolder()) {
-    LevelContentData& record = held.emplace_back(*file->map);
+  for (const HeldMap& file : ReadFolder()) {
+    LevelContentData& record = held.emplace_back(*file.map);
     record.map.clear();
   }
   StartRoutine(Exchange(std::move(held)), "Exchange");
@@ -126,8 +126,8 @@ std::string MultiplayerLevelDataLoader::StoredText(const LevelContentData& map) 
   return json.dump() + "\n";
 }
 
-std::vector<const MultiplayerLevelDataLoader::HeldFile*> MultiplayerLevelDataLoader::ReadFolder() {
-  std::vector<const HeldFile*> held;
+std::vector<MultiplayerLevelDataLoader::HeldMap> MultiplayerLevelDataLoader::ReadFolder() {
+  std::vector<HeldMap> held;
   std::error_code missing;
   for (const auto& entry : std::filesystem::directory_iterator(_folder, missing)) {
     const std::filesystem::path& path = entry.path();
@@ -139,7 +139,7 @@ std::vector<const MultiplayerLevelDataLoader::HeldFile*> MultiplayerLevelDataLoa
         known->second.size != now.size) {
       known = _read.insert_or_assign(path, ReadMapFile(path, std::move(now))).first;
     }
-    if (known->second.map) held.push_back(&known->second);
+    if (const HeldFile& file = known->second; file.map) held.push_back({&*file.map, file.playable});
   }
   return held;
 }
@@ -184,8 +184,8 @@ void MultiplayerLevelDataLoader::CheckArena(const LevelContentData& map) {
 
 void MultiplayerLevelDataLoader::LoadUpdatedLevels() {
   std::vector<LevelContentData> maps;
-  for (const HeldFile* file : ReadFolder()) {
-    if (file->playable) maps.push_back(*file->map);
+  for (const HeldMap& file : ReadFolder()) {
+    if (file.playable) maps.push_back(*file.map);
   }
   if (maps.empty()) {
     maps.push_back(BuiltInMap());

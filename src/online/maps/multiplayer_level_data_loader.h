@@ -52,10 +52,16 @@ class MultiplayerLevelDataLoader final : public Component {
     bool playable = false;
   };
 
+  // A map record of the folder, as `_read` holds it.
+  struct HeldMap {
+    const LevelContentData* map;
+    bool playable;
+  };
+
   // The map records of the folder, in its order. A file that cannot be read or played is said so
   // once; a record kept without cells, as a refused map is, silently.
-  std::vector<const HeldFile*> ReadFolder();
-  // `size` as the folder gave it, so that a file too large is not read.
+  std::vector<HeldMap> ReadFolder();
+  // `held` as the folder gave it, so that a file too large is not read.
   HeldFile ReadMapFile(const std::filesystem::path& file, HeldFile held) const;
   Routine Exchange(std::vector<LevelContentData> held);
   void Store(const std::vector<LevelContentData>& maps);
