@@ -80,6 +80,56 @@ TEST_F(StorageTest, DamagedSavesAreMovedAsideAndNeverOverwritten) {
   EXPECT_EQ(log.Count("starts afresh"), 2);
 }
 
+// An older copy or an outside tool may write the save in rollback mode. Killed within a write
+// that spilled onto the file, it leaves that half-written file beside a hot journal.
+void DieWithinARollbackWrite(const fs::path& file) {
+  const pid_t writer = fork();
+  if (writer == 0) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    const char* write =
+        "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 2; BEGIN; "
+        "UPDATE preferences SET value = '0' WHERE key = 'key'; "
+        "DELETE FROM preferences WHERE key LIKE 'filler%';";
+    if (sqlite3_exec(database, write, nullptr, nullptr, nullptr) == SQLITE_OK) raise(SIGKILL);
+    _exit(1);
+  }
+  int status = 0;
+  waitpid(writer, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the writer failed before its kill";
+  ASSERT_GT(fs::file_size(file.string() + "-journal"), 0);
+}
+
+TEST_F(StorageTest, AWriteCutShortInRollbackModeIsRolledBackNotSetAside) {
+  {
+    // Enough pages that the file without its journal is plainly damaged.
+    constexpr int kFillers = 200;
+    Preferences preferences(file);
+    for (int i = 0; i < kFillers; ++i)
+      preferences.Set(fmt::format("filler{}", i), std::string(300, 'x'));
+    preferences.Set("key", "17975");
+  }
+  DieWithinARollbackWrite(file);
+  EXPECT_EQ(Saved(), "17975");
+  EXPECT_TRUE(Preferences(file).HasKey("filler199"));
+  EXPECT_FALSE(fs::exists(file.string() + ".damaged"));
+  EXPECT_EQ(log.Count("starts afresh"), 0);
+  SaveOnce("17976");
+  EXPECT_EQ(Saved(), "17976");
+}
+
+TEST_F(StorageTest, ADamagedSaveTakesItsJournalAlongAside) {
+  // A journal kept in persist mode begins with a zero once its write is done: it is not hot, and
+  // SQLite would drop it beside the next save.
+  const std::string journal = std::string(512, '\0') + "old pages";
+  ASSERT_TRUE(WriteFileAtomically(file, "not a database"));
+  ASSERT_TRUE(WriteFileAtomically(file.string() + "-journal", journal));
+  SaveOnce("fresh");
+  EXPECT_EQ(Saved(), "fresh");
+  EXPECT_EQ(ReadFile(file.string() + ".damaged"), "not a database");
+  EXPECT_EQ(ReadFile(file.string() + ".damaged-journal"), journal);
+}
+
 TEST_F(StorageTest, ALockedSaveIsWrittenOnceItIsFree) {
   sqlite3* other = nullptr;
   ExpectOneMessageAndARetry([&](bool locked) {

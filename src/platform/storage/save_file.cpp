@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <array>
+
 #include "platform/core/log.h"
 
 namespace ember {
@@ -10,9 +12,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What SQLite keeps beside a database.
-constexpr std::string_view kJournalEnding = "-wal";
+// What SQLite keeps beside a database: the game's own write-ahead log and its index, and the
+// rollback journal of a file written in the older mode, as an outside tool may leave it.
+constexpr std::string_view kLogEnding = "-wal";
 constexpr std::string_view kIndexEnding = "-shm";
+constexpr std::string_view kRollbackEnding = "-journal";
+constexpr std::array kSideEndings{kLogEnding, kIndexEnding, kRollbackEnding};
 constexpr int kLockWaitAtStartMs = 500;
 
 struct SqliteError : std::runtime_error {
@@ -32,9 +37,9 @@ bool IsWriteProtected(const fs::path& path) {
   return access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0;
 }
 
-bool HasJournal(const fs::path& path) {
+bool HasSideFile(const fs::path& path, std::string_view ending) {
   std::error_code error;
-  return fs::file_size(WithEnding(path, kJournalEnding), error) > 0 && !error;
+  return fs::file_size(WithEnding(path, ending), error) > 0 && !error;
 }
 
 // Opens the file without locks or helper files, which takes neither disk space nor rights.
@@ -120,8 +125,17 @@ SaveFile::Values SaveFile::Read() {
 }
 
 SaveFile::Values SaveFile::ReadIntact() const {
-  // Without a journal the file is complete by itself, and the folder's lock keeps writers away.
-  if (!HasJournal(_path)) {
+  // A write cut short in rollback mode leaves half its pages in the file and the old ones in the
+  // journal; only a writable open puts them back. Where the save is write-protected, that open
+  // fails as out of reach, which leaves both files as they are.
+  if (HasSideFile(_path, kRollbackEnding)) {
+    Connection recovering(_path, SQLITE_OPEN_READWRITE);
+    recovering.WaitForLocks(kLockWaitAtStartMs);
+    return recovering.ReadAll();
+  }
+  // Without a log the file is complete by itself, and the folder's lock keeps writers away. This
+  // open takes neither locks nor helper files, so a save on a full disk or a read-only one reads.
+  if (!HasSideFile(_path, kLogEnding)) {
     return Connection(UntouchingUri(_path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).ReadAll();
   }
   Connection reader(_path, SQLITE_OPEN_READONLY);
@@ -141,7 +155,8 @@ void SaveFile::MoveAside() const {
         fmt::format("The save file {} is damaged and cannot be moved aside: {}", _path.string(),
                     error.message()));
   }
-  for (const std::string_view ending : {kJournalEnding, kIndexEnding}) {
+  // Apart, a journal would be applied to the wrong file or deleted as stale.
+  for (const std::string_view ending : kSideEndings) {
     fs::rename(WithEnding(_path, ending), WithEnding(aside, ending), error);
   }
   Log::Warning("The save file is damaged. It was moved to {}, and the game starts afresh.",
