@@ -46,8 +46,11 @@ std::string UrlSetting(const Config& config, std::string_view path) {
   const std::string_view scheme = std::string_view(url).substr(0, url.find("://"));
   const bool web = scheme.size() < url.size() &&
                    (EqualsIgnoringCase(scheme, "http") || EqualsIgnoringCase(scheme, "https"));
-  if (!url.empty() && !web) {
-    config.Reject(path, "must be an http:// or https:// address");
+  if (url.empty()) return url;
+  if (!web) config.Reject(path, "must be an http:// or https:// address");
+  if (const auto fault = UrlFault(url)) {
+    config.Reject(path,
+                  fmt::format("must be an http:// or https:// address with a host ({})", *fault));
   }
   return url;
 }

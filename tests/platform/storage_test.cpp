@@ -12,6 +12,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "support/engine_test.h"
+#include "support/without_roots_reach.h"
 
 namespace ember {
 namespace {
@@ -209,7 +210,6 @@ TEST_F(StorageTest, ABadConfigurationGivesOneLineWithoutItsSecrets) {
         ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(file.string()), HasSubstr(complaint),
                                                 Not(HasSubstr("\n")), Not(HasSubstr("hunter2")))));
   };
-  expectLine("cannot be read");
   for (const auto& [text, complaint] :
        {std::pair{"[]", "JSON object"},
         {"{\n\"store\": {\"password\": \"hunter2", "line 2"},
@@ -218,6 +218,29 @@ TEST_F(StorageTest, ABadConfigurationGivesOneLineWithoutItsSecrets) {
         {R"({"store": {"salt": 5}})", "store.salt"}}) {
     ASSERT_TRUE(WriteFileAtomically(file, text));
     expectLine(complaint);
+  }
+}
+
+TEST_F(StorageTest, AConfigurationThatCannotBeReadSaysWhy) {
+  const fs::path unreadable = folder.Path() / "unreadable.json";
+  ASSERT_TRUE(WriteFileAtomically(unreadable, "{}"));
+  fs::permissions(unreadable, fs::perms::none);
+  const fs::path large = folder.Path() / "large.json";
+  ASSERT_TRUE(
+      WriteFileAtomically(large, fmt::format("{{\"a\": \"{}\"}}", std::string(2 << 20, 'a'))));
+  const WithoutRootsReach asAPlayer;
+  for (const auto& [path, complaint] : {
+           std::pair{folder.Path() / "missing.json", "does not exist"},
+           {folder.Path(), "is a folder"},
+           {unreadable, "cannot be read (Permission denied)"},
+           // Far larger than any settings, and read without end unless bounded.
+           {fs::path("/dev/zero"), "is larger than 1024 KiB"},
+           {large, "is larger than 1024 KiB"},
+       }) {
+    EXPECT_THAT([&] { Config config(path); },
+                ThrowsMessage<std::runtime_error>(
+                    AllOf(HasSubstr(path.string() + " " + complaint), Not(HasSubstr("\n")))))
+        << path;
   }
 }
 

@@ -162,4 +162,14 @@ bool IsRemoteUrl(const std::string& url) {
   return address ? !address->IsLoopback() : host != "localhost";
 }
 
+std::optional<std::string> UrlFault(const std::string& url) {
+  const Owned<CURLU, curl_url_cleanup> parsed(curl_url());
+  const CURLUcode result = curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0);
+  if (result != CURLUE_OK) return curl_url_strerror(result);
+  // The parser lets a third slash stand in for the host, which then reads the path as one.
+  const size_t host = url.find("://") + 3;
+  if (url.find_first_of("/?#", host) == host) return curl_url_strerror(CURLUE_NO_HOST);
+  return std::nullopt;
+}
+
 }  // namespace ember

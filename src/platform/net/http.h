@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/routine.h"
@@ -73,5 +74,9 @@ class Http : public System {
 
 // Whether the address names a host other than this machine.
 bool IsRemoteUrl(const std::string& url);
+
+// Why no request could leave for the address, such as a missing host or a bad port, as the client
+// reads it; nothing for an address it can ask.
+std::optional<std::string> UrlFault(const std::string& url);
 
 }  // namespace ember

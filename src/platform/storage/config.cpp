@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/storage/files.h"
@@ -16,14 +19,37 @@ bool HasTypeOf(const Json& value, const Json& model) {
   return value.type() == model.type();
 }
 
-Json ParseOverlay(const std::filesystem::path& file) {
-  const auto text = ReadFile(file);
-  if (!text) throw std::runtime_error("cannot be read");
+namespace fs = std::filesystem;
+
+// Far above any real settings, which take a few kilobytes, and far below what a device such as
+// /dev/zero would give without end.
+constexpr size_t kLargestOverlay = 1 << 20;
+
+std::string ReadOverlay(const fs::path& file) {
+  std::error_code error;
+  const fs::file_status status = fs::status(file, error);
+  if (status.type() == fs::file_type::not_found) throw std::runtime_error("does not exist");
+  if (error) throw std::runtime_error(fmt::format("cannot be read ({})", error.message()));
+  if (fs::is_directory(status)) throw std::runtime_error("is a folder, not a file");
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) throw std::runtime_error(fmt::format("cannot be read ({})", std::strerror(errno)));
+  std::string text(kLargestOverlay + 1, '\0');
+  stream.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (stream.bad()) throw std::runtime_error("cannot be read");
+  text.resize(static_cast<size_t>(stream.gcount()));
+  if (text.size() > kLargestOverlay) {
+    throw std::runtime_error(fmt::format("is larger than {} KiB", kLargestOverlay >> 10));
+  }
+  return text;
+}
+
+Json ParseOverlay(const fs::path& file) {
+  const std::string text = ReadOverlay(file);
   try {
-    return ParseJson(*text);
+    return ParseJson(text);
   } catch (const Json::parse_error& error) {
     // The parser's own message quotes the text, which may be a key.
-    const std::string_view before = std::string_view(*text).substr(0, error.byte - 1);
+    const std::string_view before = std::string_view(text).substr(0, error.byte - 1);
     throw std::runtime_error(
         fmt::format("is not valid JSON at line {}", std::ranges::count(before, '\n') + 1));
   } catch (const std::exception&) {
