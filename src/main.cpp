@@ -4,6 +4,7 @@
 #include <random>
 
 #include "content/game.h"
+#include "platform/app/failure_box.h"
 #include "platform/app/window.h"
 #include "platform/core/log.h"
 #include "platform/storage/data_folder.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
     return ember::Main(argc, argv);
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
+    ember::ShowFailureBox("Emberhoof cannot go on", error.what());
     return EXIT_FAILURE;
   }
 }

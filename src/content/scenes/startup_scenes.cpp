@@ -12,6 +12,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "screens/audio/context_music.h"
+#include "screens/widgets/set_aside_notice.h"
 #include "screens/widgets/unsaved_notice.h"
 
 namespace ember {
@@ -19,6 +20,8 @@ namespace {
 
 constexpr int kAboveEveryScreen = 1000;
 constexpr int kUnderTheLoadingPicture = kAboveEveryScreen - 1;
+// Under the small notice too, which its dimmer leaves to be read.
+constexpr int kUnderTheNotices = kUnderTheLoadingPicture - 1;
 // On the bottom edge, between the control pad and the bomb, below the menus' buttons and right of
 // the menu's mount name.
 constexpr Place kNoticePlace = At(Anchor::kBottom, {40, -25}, {420, 40});
@@ -51,6 +54,22 @@ void AddUnsavedNotice(GameObject& object) {
   oneLine.wrap = false;
   AddLabel(plate, "startup.unsaved", At({20, 0}, {360, 34}), oneLine);
   object.Add<UnsavedNotice>().notice = plate;
+}
+
+// A dialog that waits for the player, since it tells of a loss; it comes up once the loading
+// picture is gone.
+void AddSetAsideNotice(GameObject& object) {
+  object.Add<Canvas>(kUnderTheNotices);
+  object.KeepAcrossScenes();
+  const Dialog dialog =
+      AddDialog(object, "save set aside", "startup.set_aside.title", {700, 440}, "grey");
+  auto& notice = object.Add<SetAsideNotice>();
+  notice.notice = dialog.root;
+  AddIcon(dialog.panel, "unsaved", At({0, -90}, {100, 100}));
+  AddLabel(dialog.panel, "startup.set_aside.text", At({0, 20}, {600, 110}), Inked(30));
+  Button& gotIt = AddButton(dialog.panel, "set_aside_ok", {Hue::Green, "", "hud.got_it"},
+                            At({0, 140}, {300, 88}));
+  OnClick(PressOnBackKey(gotIt), notice, &SetAsideNotice::Close);
 }
 
 void AddConsts(GameObject& object) {
@@ -90,6 +109,7 @@ void AddGameState(SceneBuilder& scene, const StoreSecret& secret, int deviceLang
   scene.Add("game data").Add<GameDataInit>().defaultCharacter = catalogue.characters.front();
   AddConsts(scene.Add("consts"));
   AddUnsavedNotice(scene.Add("unsaved notice"));
+  AddSetAsideNotice(scene.Add("set aside notice"));
 }
 
 }  // namespace

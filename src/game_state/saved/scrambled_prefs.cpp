@@ -99,6 +99,8 @@ void Save() {
 
 bool CannotSave() { return Use<Preferences>().Failing(); }
 
+bool SaveWasSetAside() { return Use<Preferences>().SetAside().has_value(); }
+
 std::string Encrypt(std::string_view plain, std::string_view password) {
   return useSecure ? Scramble(plain, password) : std::string(plain);
 }

@@ -49,6 +49,8 @@ void DeleteAll();
 void Save();
 // While the platform store cannot write, what is set is kept in memory and tried again.
 bool CannotSave();
+// The save found at the start could not be read: it was kept aside and the store began afresh.
+bool SaveWasSetAside();
 
 std::string Encrypt(std::string_view plain, std::string_view password);
 std::optional<std::string> Decrypt(std::string_view scrambled, std::string_view password);

@@ -28,6 +28,8 @@ class Preferences final : public System {
   bool Flush();
   // From a write that failed until one succeeds: what changed meanwhile lives only in memory.
   bool Failing() const { return _failedAt.has_value(); }
+  // Where a damaged save found at the start was moved, if one was: this store began afresh.
+  const std::optional<std::filesystem::path>& SetAside() const { return _file.SetAside(); }
 
   void EndFrame() override;
 

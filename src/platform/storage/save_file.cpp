@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstring>
 
 #include "platform/core/log.h"
 
@@ -19,9 +20,10 @@ constexpr std::string_view kIndexEnding = "-shm";
 constexpr std::string_view kRollbackEnding = "-journal";
 constexpr std::array kSideEndings{kLogEnding, kIndexEnding, kRollbackEnding};
 constexpr int kLockWaitAtStartMs = 500;
+constexpr int kPrimaryCodeMask = 0xff;
 
 struct SqliteError : std::runtime_error {
-  SqliteError(int code, const char* message) : std::runtime_error(message), code(code) {}
+  SqliteError(int code, const std::string& message) : std::runtime_error(message), code(code) {}
 
   // The statements are fixed, so a plain error means that the table is not the game's.
   bool MeansDamage() const {
@@ -97,7 +99,14 @@ class SaveFile::Connection {
 
   int Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-    throw SqliteError(result, sqlite3_errmsg(_database.get()));
+    std::string message = sqlite3_errmsg(_database.get());
+    // SQLite's own words are the same for a folder, a file without rights and a failing disk.
+    const int primary = result & kPrimaryCodeMask;
+    const int system = sqlite3_system_errno(_database.get());
+    if (system != 0 && (primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR)) {
+      message = fmt::format("{}: {}", message, std::strerror(system));
+    }
+    throw SqliteError(result, message);
   }
 
   std::unique_ptr<sqlite3, decltype(&sqlite3_close)> _database{nullptr, &sqlite3_close};
@@ -120,7 +129,7 @@ SaveFile::Values SaveFile::Read() {
                       failure.what()));
     }
   }
-  MoveAside();
+  _setAside = MoveAside();
   return {};
 }
 
@@ -143,7 +152,7 @@ SaveFile::Values SaveFile::ReadIntact() const {
   return reader.ReadAll();
 }
 
-void SaveFile::MoveAside() const {
+fs::path SaveFile::MoveAside() const {
   std::error_code error;
   fs::path aside = WithEnding(_path, ".damaged");
   for (int number = 2; fs::exists(aside, error); ++number) {
@@ -161,6 +170,7 @@ void SaveFile::MoveAside() const {
   }
   Log::Warning("The save file is damaged. It was moved to {}, and the game starts afresh.",
                aside.string());
+  return aside;
 }
 
 void SaveFile::Write(const Changes& changes) {

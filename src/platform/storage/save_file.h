@@ -20,6 +20,8 @@ class SaveFile {
 
   // A missing file is empty; so is a damaged one, once it has been moved aside.
   Values Read();
+  // Where the last read moved a damaged file, if it did.
+  const std::optional<std::filesystem::path>& SetAside() const { return _setAside; }
 
   // All of the changes or none. Never waits for a lock.
   void Write(const Changes& changes);
@@ -28,9 +30,10 @@ class SaveFile {
   class Connection;
 
   Values ReadIntact() const;
-  void MoveAside() const;
+  std::filesystem::path MoveAside() const;
 
   std::filesystem::path _path;
+  std::optional<std::filesystem::path> _setAside;
   std::unique_ptr<Connection> _writer;
 };
 
