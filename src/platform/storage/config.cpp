@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -24,6 +25,7 @@ namespace fs = std::filesystem;
 // Far above any real settings, which take a few kilobytes, and far below what a device such as
 // /dev/zero would give without end.
 constexpr size_t kLargestOverlay = 1 << 20;
+constexpr size_t kReadPiece = 1 << 16;
 
 std::string ReadOverlay(const fs::path& file) {
   std::error_code error;
@@ -33,10 +35,14 @@ std::string ReadOverlay(const fs::path& file) {
   if (fs::is_directory(status)) throw std::runtime_error("is a folder, not a file");
   std::ifstream stream(file, std::ios::binary);
   if (!stream) throw std::runtime_error(fmt::format("cannot be read ({})", std::strerror(errno)));
-  std::string text(kLargestOverlay + 1, '\0');
-  stream.read(text.data(), static_cast<std::streamsize>(text.size()));
+  // In pieces, so that a small file costs little; one byte past the bound tells a file too large.
+  std::string text;
+  std::array<char, kReadPiece> piece{};
+  while (stream && text.size() <= kLargestOverlay) {
+    stream.read(piece.data(), piece.size());
+    text.append(piece.data(), static_cast<size_t>(stream.gcount()));
+  }
   if (stream.bad()) throw std::runtime_error("cannot be read");
-  text.resize(static_cast<size_t>(stream.gcount()));
   if (text.size() > kLargestOverlay) {
     throw std::runtime_error(fmt::format("is larger than {} KiB", kLargestOverlay >> 10));
   }
