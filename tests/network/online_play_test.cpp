@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -54,6 +55,32 @@ Json Rider(const Json& answer, int id) {
     if (rider["id"] == id) return rider;
   }
   return nullptr;
+}
+
+// The rain goes on this long after the winner is told, and has burnt out a little after.
+constexpr float kRainAfterEnd = 6;
+constexpr double kRainBurnsOut = 4;
+
+// Steps them all for that long. Every copy of the game must show the winner standing throughout;
+// gives whether fire reached it meanwhile.
+bool WatchTheWinner(PlaytestCrowd& crowd, const std::vector<std::string>& names,
+                    const std::string& winner, double seconds) {
+  constexpr double kStep = 0.25;
+  const int id = crowd.Last(winner)["player"]["id"];
+  bool burnt = false;
+  for (double waited = 0; waited < seconds; waited += kStep) {
+    crowd.DoAll(fmt::format("wait {}", kStep));
+    burnt = burnt || OnOwnCell(crowd.Last(winner), "fire");
+    for (const std::string& who : names) {
+      const Json rider = Rider(crowd.Last(who), id);
+      if (rider.is_null() || rider.value("dead", true)) {
+        ADD_FAILURE() << who << " shows the winner " << winner << " fallen " << waited
+                      << " s after all the results: " << rider;
+        return burnt;
+      }
+    }
+  }
+  return burnt;
 }
 
 // Each lays a bomb where it stands and waits on it, again and again, until all of them have fallen.
@@ -146,7 +173,8 @@ TEST_F(OnlinePlayTest, FriendsPlayFromAnInvitationToTheResult) {
 TEST_F(OnlinePlayTest, FourPlayersPlayTwoMatchesToTheEndOfTheBombRain) {
   const std::vector<std::string> names{"ann", "bob", "cat", "dan"};
   // Map 9 comes only with the download.
-  PlaytestCrowd crowd(names, Serve({.players = 4, .matchSeconds = 0, .mapId = 8}));
+  PlaytestCrowd crowd(
+      names, Serve({.players = 4, .matchSeconds = 0, .rainAfterEnd = kRainAfterEnd, .mapId = 8}));
   crowd.ToMenu();
   for (int match = 1; match <= 2; ++match) {
     SCOPED_TRACE(match);
@@ -171,6 +199,19 @@ TEST_F(OnlinePlayTest, FourPlayersPlayTwoMatchesToTheEndOfTheBombRain) {
     std::multiset<std::string> results;
     for (const std::string& who : names) results.insert(ResultOf(crowd.Last(who)));
     EXPECT_EQ(results, (std::multiset<std::string>{"victory", "defeat", "defeat", "defeat"}));
+    // The winner stands on in the rain, which no longer hurts it: its copy tells nobody of a hit
+    // or a death, and every copy shows it standing, with the hearts it had.
+    const auto winner = std::ranges::find(
+        names, "victory", [&](const std::string& who) { return ResultOf(crowd.Last(who)); });
+    ASSERT_NE(winner, names.end());
+    const int hearts = crowd.Last(*winner)["player"]["hearts"];
+    EXPECT_TRUE(WatchTheWinner(crowd, names, *winner, kRainAfterEnd + kRainBurnsOut))
+        << "the rain never reached the winner";
+    EXPECT_THAT(servers->ReportsAfterVictory(), testing::IsEmpty());
+    for (const std::string& who : names) {
+      EXPECT_EQ(Rider(crowd.Last(who), crowd.Last(*winner)["player"]["id"])["hearts"], hearts)
+          << who;
+    }
     // The rain goes on falling under the pages until the server has none left to send, so every
     // field ends with the same blocks; bonuses show where the server says, once the news has gone
     // round.

@@ -242,6 +242,35 @@ TEST_F(MatchManager, UnderAnOnlinePageOnlyTheLocalRiderStopsAndNoOtherPageFollow
   EXPECT_EQ(ResultShown(), "victory");
 }
 
+// Told of its victory, the rider is out of play before its page shows: what falls on it after
+// costs nothing, and the server and the others hear of no hit and no death.
+TEST_F(MatchManager, AWinnerInTheRainIsNeitherHurtNorReported) {
+  StartOnlineMatch(kArena, 1, 2);
+  PassCountdown();
+  const Cell own = PlayerCell();
+  const int hearts = Hearts();
+  const auto rainOnThePlayer = [&] {
+    server.Queue(MessageType::ApocalypceBombs, MsgApocalypceBombs{.X = {own.x}, .Y = {own.y}});
+    Frames();
+  };
+  // It bursts half a second after the news, while the page is still to come.
+  rainOnThePlayer();
+  Wait(2.5f);
+  server.Queue(MessageType::GameFinished, MsgGameFinished{1});
+  Wait(1.1f);
+  ASSERT_EQ(ResultShown(), "victory");
+  rainOnThePlayer();
+  Wait(3.5f);
+  EXPECT_THAT(FindAllOfType<ApocalypseBombExplosion>(), IsEmpty());
+  EXPECT_EQ(Hearts(), hearts);
+  EXPECT_FALSE(Player().IsDead());
+
+  Player().Kill();
+  Wait(1);
+  EXPECT_THAT(server.Sent(MessageType::DamageToPlayer), IsEmpty());
+  EXPECT_THAT(server.Sent(MessageType::PLayerIsDead), IsEmpty());
+}
+
 TEST_F(MatchManager, ARiderWhoDiedAndThenLeftKeepsOnlyTheDeadMark) {
   StartOnlineMatch(kArena, 1, 3);
   PassCountdown();

@@ -23,6 +23,7 @@ class GameRoom {
   void Update(const Impairment& impairment, double now);
   bool IsAbandoned() const;
   std::optional<StandInMatch::Outcome> TakeOutcome() { return _match.TakeOutcome(); }
+  std::vector<std::string> TakeLateReports() { return _match.TakeLateReports(); }
 
   const MMContainer::Room& Info() const { return _info; }
   const UdpSocket& Socket() const { return _socket; }

@@ -1,5 +1,8 @@
 #include "stand_in_servers/game_server.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "game_state/catalogue/mounts.h"
 #include "game_state/game_types.h"
 #include "platform/core/log.h"
@@ -43,6 +46,11 @@ std::vector<bool> GameServer::RatedResults(const std::string& guid) {
   return found == _ratedResults.end() ? std::vector<bool>() : found->second;
 }
 
+std::vector<std::string> GameServer::ReportsAfterVictory() {
+  const std::scoped_lock lock(_mutex);
+  return _reportsAfterVictory;
+}
+
 void GameServer::Impair(const Impairment& impairment) {
   const std::scoped_lock lock(_mutex);
   _impairment = impairment;
@@ -59,6 +67,7 @@ void GameServer::Run(const std::stop_token& stop) {
     for (const auto& room : _rooms) {
       room->Update(_impairment, NetNow());
       Rate(*room);
+      std::ranges::move(room->TakeLateReports(), std::back_inserter(_reportsAfterVictory));
     }
     std::erase_if(_rooms, [](const auto& room) { return room->IsAbandoned(); });
     const auto rooms = _rooms;

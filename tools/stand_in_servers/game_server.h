@@ -16,6 +16,9 @@ class GameServer {
   MMContainer::Room FindRoom(const MMContainer::FindGame& request, int mapId);
   // The results of the rating matches that the player has finished, oldest first: true for a win.
   std::vector<bool> RatedResults(const std::string& guid);
+  // Each time a winner spoke of its own hit or death after it was told of its victory, in any
+  // room so far.
+  std::vector<std::string> ReportsAfterVictory();
   void Impair(const Impairment& impairment);
   // Closes every room without a word to its players.
   void Crash();
@@ -31,6 +34,7 @@ class GameServer {
   // Shared, so that a room's socket stays open while the thread waits on it unlocked.
   std::vector<std::shared_ptr<GameRoom>> _rooms;
   std::map<std::string, std::vector<bool>> _ratedResults;  // By player id.
+  std::vector<std::string> _reportsAfterVictory;
   std::jthread _thread;
 };
 

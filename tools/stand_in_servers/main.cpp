@@ -17,6 +17,9 @@ int Run(int argc, char** argv) {
   app.add_option("--players", settings.players, "Players of a room")->check(CLI::Range(1, 4));
   app.add_option("--match-seconds", settings.matchSeconds, "Seconds until the bombs rain")
       ->check(CLI::NonNegativeNumber);
+  app.add_option("--rain-after-end", settings.rainAfterEnd,
+                 "Seconds that the bombs go on raining after the winner is told")
+      ->check(CLI::NonNegativeNumber);
   app.add_option("--maps", settings.mapsFolder, "The folder of maps to serve");
   app.add_option("--search-delay", settings.findGameDelay, "Seconds before a search is answered")
       ->check(CLI::NonNegativeNumber);

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <numeric>
 
+#include "platform/core/log.h"
+
 namespace ember {
 namespace {
 
 // The rain thickens until someone is hit.
 constexpr size_t kBombsInFirstDrop = 3;
 constexpr size_t kMostBombsInADrop = 24;
+// A report may cross the news of the victory on the way.
+constexpr double kCrossingNews = 0.5;
 
 }  // namespace
 
@@ -19,6 +23,7 @@ void StandInMatch::Receive(int player, const Message& message, double now) {
   using enum MessageType;
   if (message.MsgType == PlayerInfo) return Join(player, message.Msg.As<MsgPlayerInfo>(), now);
   if (!HasStarted() || !_players.contains(player)) return;
+  NoteLateReport(player, message, now);
   switch (message.MsgType) {
     case MessageType::Update:
     case ThrowBomb:
@@ -50,20 +55,31 @@ void StandInMatch::Leave(int player) {
 }
 
 void StandInMatch::Update(double now) {
-  if (!HasStarted() || _finished) return;
-  // Each second once, down to zero.
+  if (!HasStarted()) return;
+  if (_finished && !_finishedAt) _finishedAt = now;
+  if (!_finished) TellTheClock(now);
+  if (RainFalls(now) && now >= _nextDropAt) {
+    _nextDropAt = now + _settings.rainInterval;
+    Rain();
+  }
+}
+
+// Each second once, down to zero.
+void StandInMatch::TellTheClock(double now) {
   if (_secondsTold <= _settings.matchSeconds &&
       now >= *_startedAt + _settings.countdownSeconds + _secondsTold) {
     Broadcast({MessageType::GameTimer, MsgGameTimer{_settings.matchSeconds - _secondsTold++}});
   }
-  // A device still counting down would drop what falls meanwhile, and its field would part from
-  // the others'. Each device asks once its countdown and clock are over.
+}
+
+// A device still counting down would drop what falls meanwhile, and its field would part from the
+// others'. Each device asks once its countdown and clock are over.
+bool StandInMatch::RainFalls(double now) const {
+  if (_freeCells.Count() == 0) return false;
+  if (_finishedAt && now >= *_finishedAt + _settings.rainAfterEnd) return false;
   const bool allAsked =
       std::ranges::all_of(_players, [](const auto& entry) { return entry.second.askedForRain; });
-  if (_freeCells.Count() > 0 && allAsked && now >= _nextDropAt) {
-    _nextDropAt = now + _settings.rainInterval;
-    Rain();
-  }
+  return allAsked;
 }
 
 void StandInMatch::Join(int player, MsgPlayerInfo card, double now) {
@@ -95,6 +111,7 @@ void StandInMatch::LookForWinner() {
   // Only the winner is told: a client takes any winner for itself.
   if (const auto winner = std::ranges::find_if(_players, alive); winner != _players.end()) {
     outcome.winner = winner->second.card.PlGuid;
+    _winner = winner->first;
     _send(winner->first, {MessageType::GameFinished, MsgGameFinished{winner->first}});
   }
   _outcome = std::move(outcome);
@@ -111,6 +128,20 @@ void StandInMatch::Rain() {
     drop.Y.push_back(_freeCells.Y[cells[i]]);
   }
   Broadcast({MessageType::ApocalypceBombs, drop});
+}
+
+// A winner that still reports a hit or its death has been hurt after its victory.
+void StandInMatch::NoteLateReport(int player, const Message& message, double now) {
+  if (player != _winner || !_finishedAt || now < *_finishedAt + kCrossingNews) return;
+  const bool aboutItself = (message.MsgType == MessageType::DamageToPlayer &&
+                            message.Msg.As<MsgDamageToPlayer>().Id2 == player) ||
+                           (message.MsgType == MessageType::PLayerIsDead &&
+                            message.Msg.As<MsgPlayerIsDead>().DeadID == player);
+  if (!aboutItself) return;
+  std::string report = fmt::format("player {}, {:.1f} s after it was told of its victory, sent {}",
+                                   player, now - *_finishedAt, NameOf(message.MsgType));
+  Log::Warning("{}", report);
+  _lateReports.push_back(std::move(report));
 }
 
 }  // namespace ember

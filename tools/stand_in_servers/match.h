@@ -37,6 +37,9 @@ class StandInMatch {
   int PlayerCount() const { return static_cast<int>(_players.size()); }
   // Once, when the match has ended.
   std::optional<Outcome> TakeOutcome() { return std::exchange(_outcome, std::nullopt); }
+  // What the winner said of its own hits and death after it was told of its victory, as lines for
+  // people; each once.
+  std::vector<std::string> TakeLateReports() { return std::exchange(_lateReports, {}); }
 
  private:
   struct Player {
@@ -48,7 +51,10 @@ class StandInMatch {
   void Join(int player, MsgPlayerInfo card, double now);
   void Broadcast(const Message& message, int except = 0) const;
   void LookForWinner();
+  void TellTheClock(double now);
+  bool RainFalls(double now) const;
   void Rain();
+  void NoteLateReport(int player, const Message& message, double now);
 
   const StandInSettings& _settings;
   RandomGenerator _random;
@@ -58,8 +64,11 @@ class StandInMatch {
   std::optional<Outcome> _outcome;
   std::optional<double> _startedAt;
   bool _finished = false;
+  std::optional<double> _finishedAt;  // Taken at the next update.
+  int _winner = 0;
   int _secondsTold = 0;
   MsgApocalypceBombs _freeCells;
+  std::vector<std::string> _lateReports;
   int _drops = 0;
   double _nextDropAt = 0;
 };

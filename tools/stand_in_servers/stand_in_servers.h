@@ -31,6 +31,8 @@ class StandInServers {
   void CrashGameServer() { _gameServer.Crash(); }
   void SetManner(Manner manner);
   std::vector<MMContainer::PlayerStatsQuick> StatisticsReceived() const;
+  // Each time a winner spoke of its own hit or death after it was told of its victory.
+  std::vector<std::string> ReportsAfterVictory() { return _gameServer.ReportsAfterVictory(); }
   std::optional<MMContainer::PlayerProfile> Profile(const std::string& guid) const;
   void StoreProfile(const MMContainer::PlayerProfile& profile);
   int TimesMapSent(const std::string& name) const;

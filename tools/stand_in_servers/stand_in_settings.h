@@ -16,6 +16,8 @@ struct StandInSettings {
   int matchSeconds = 120;
   float countdownSeconds = 3.5f;  // From the start of a match until its clock runs.
   float rainInterval = 1.5f;
+  // The rain goes on this long after the winner is told, as a server may let it.
+  float rainAfterEnd = 0;
   std::uint64_t seed = 1;
 
   std::filesystem::path mapsFolder = Assets::Folder() / "levels/arenas";

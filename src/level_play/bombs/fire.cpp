@@ -6,6 +6,7 @@
 #include "game_state/tags.h"
 #include "level_play/blocks/block.h"
 #include "level_play/player/character_control.h"
+#include "level_play/player/player_health.h"
 #include "level_play/player/player_net_control.h"
 #include "level_play/roles.h"
 
@@ -92,7 +93,8 @@ void FireLine::OnTriggerEnter(Collider& other) {
 void FireLine::HitOnline(Damageable& target) const {
   if (target.Object().HasTag(Tags::CHARACTER)) {
     const Ref<PlayerNetControl> victim = target.Get<PlayerNetControl>();
-    if (!victim->IsLocal()) return;
+    // A rider out of play takes no hit, and the others must hear of none.
+    if (!victim->IsLocal() || victim->Get<PlayerHealth>()->Immortal) return;
     target.Damage(1, ThrowerId());
     return victim->SendDmgToPlayerMsg(ThrowerId());
   }

@@ -41,7 +41,8 @@ void PlayerHealth::ReportDeath() const {
   FirebaseHelper::PlayerKilled(Position(), "multiplayer_" + GameData::MatchLevel().Name);
   MatchLink& match = Use<MatchLink>();
   if (const Ref<PlayerNetControl> net = Get<PlayerNetControl>(); net->IsLocal()) {
-    net->SendIamDead(LastPlayerWhoDidDamageToMe);
+    // Out of play, its match is over: the server has had its result.
+    if (!Immortal) net->SendIamDead(LastPlayerWhoDidDamageToMe);
   } else if (LastPlayerWhoDidDamageToMe == match.LocalId()) {
     match.AddKill();
   }

@@ -1,6 +1,7 @@
 #include "online/match/multiplayer_game_controller.h"
 
 #include "level_play/player/character_control.h"
+#include "level_play/player/player_health.h"
 #include "online/client/my_client.h"
 #include "online/match/delay_before_game_start.h"
 #include "online/match/time_to_death.h"
@@ -92,7 +93,11 @@ void MultiplayerGameController::SetGameTimer(int time) {
   ShowTime(time, time <= kHurryOnline);
 }
 
-void MultiplayerGameController::ShowWin() { StartRoutine(Victory()); }
+// Once named the winner, the rider is out of danger, though its page comes a moment later.
+void MultiplayerGameController::ShowWin() {
+  if (const Ref<CharacterControl> local = CharControl()) local->health->Immortal = true;
+  StartRoutine(Victory());
+}
 
 Routine MultiplayerGameController::Victory() {
   co_await Seconds{kDelayBeforeWin};

@@ -9,6 +9,7 @@
 #include "game_state/startup/scenes.h"
 #include "level_play/match_link.h"
 #include "level_play/player/movement.h"
+#include "level_play/player/player_health.h"
 #include "online/match/multiplayer_game_controller.h"
 #include "online/match/prepare_net_game.h"
 #include "online/matchmaking/matchmaking_client.h"
@@ -31,7 +32,7 @@ void VictoryDeathScreenMultiplayer::Hide() {
 void VictoryDeathScreenMultiplayer::Show(VictoryDeathState state) {
   if (victoryScreen->ActiveSelf() || defeatScreen->ActiveSelf()) return;
   panel->SetActive(true);
-  StopPlay();
+  TakeLocalRiderOutOfPlay();
   const Consts& consts = *Consts::Instance;
   const int mount = GameData::MountID();
   const int rarity = ExtUtils::GetMountRarity(mount);
@@ -56,13 +57,15 @@ void VictoryDeathScreenMultiplayer::Show(VictoryDeathState state) {
 }
 
 // Online the field is every device's, and plays on under the page until the rain that the server
-// has sent is over, so that all of them end alike; only the local rider stops. Elsewhere the game
-// stops.
-void VictoryDeathScreenMultiplayer::StopPlay() const {
+// has sent is over, so that all of them end alike. Only the local rider leaves play: it stands
+// still and nothing hurts it, so that no device hears of a hit or a death after its result.
+// Elsewhere the game stops.
+void VictoryDeathScreenMultiplayer::TakeLocalRiderOutOfPlay() const {
   if (CurrentPlayMode() != PlayMode::WithPlayers) return GameData::SetPause(true);
-  if (const Ref<GameObject> rider = LocalCharacter()) {
-    if (const auto movement = rider->Get<CharacterMovementControl>()) movement->Freeze = true;
-  }
+  const Ref<GameObject> rider = LocalCharacter();
+  if (!rider) return;
+  if (const auto movement = rider->Get<CharacterMovementControl>()) movement->Freeze = true;
+  if (const auto health = rider->Get<PlayerHealth>()) health->Immortal = true;
 }
 
 void VictoryDeathScreenMultiplayer::Open(GameObject& page, Sound sound) {

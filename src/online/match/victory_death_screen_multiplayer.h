@@ -37,7 +37,7 @@ class VictoryDeathScreenMultiplayer final : public Component {
   // The game must not stay stopped in the scene after.
   void OnDestroy() override { GameData::SetPause(false); }
 
-  void StopPlay() const;
+  void TakeLocalRiderOutOfPlay() const;
   void Open(GameObject& page, Sound sound);
   static void GainExperience(int experience);
 };
