@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "network/playtest_crowd.h"
 #include "stand_in_servers/stand_in_servers.h"
 
@@ -228,6 +230,40 @@ TEST_F(OnlinePlayTest, FourPlayersPlayTwoMatchesToTheEndOfTheBombRain) {
   }
   const auto statistics = servers->StatisticsReceived();
   EXPECT_EQ(std::ranges::count(statistics, true, &MMContainer::PlayerStatsQuick::Result), 2);
+}
+
+// The server would wait for a hung device until its silence ended the connection.
+TEST_F(OnlinePlayTest, TheRainFallsForTheOthersWhenOneDeviceHangsBeforeItAsks) {
+  const std::vector<std::string> names{"ann", "bob", "cat", "dan"};
+  const StandInSettings settings{.players = 4, .matchSeconds = 5, .mapId = 8};
+  // Past the countdown's length after the first ask, and then a rain bomb's fall, seen a step
+  // late at worst.
+  constexpr double kPatience = 1;
+  constexpr double kFall = 1;
+  constexpr double kSeen = 0.5;
+  PlaytestCrowd crowd(names, Serve(settings));
+  crowd.ToMenu();
+  for (const std::string button : {"multiplayer", "quick", "default", "play"}) {
+    ASSERT_TRUE(crowd.TapAll(button)) << button;
+  }
+  for (const std::string& who : names) ASSERT_TRUE(crowd.Until(who, InPlay, 40)) << who;
+  const auto showsTime = [](const std::string& time) {
+    return [time](const Json& answer) { return PlaytestCrowd::ShowsText(answer, time); };
+  };
+  // Two seconds before its clock ends, long before its silence would end its connection.
+  ASSERT_TRUE(crowd.Until("dan", showsTime("00:02")));
+  crowd.Hang("dan");
+  ASSERT_TRUE(crowd.Until("ann", showsTime("00:00")));
+  const auto asked = std::chrono::steady_clock::now();
+  ASSERT_TRUE(
+      crowd.Until("ann", [](const Json& answer) { return !answer["cells"]["bomb"].empty(); }));
+  const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - asked;
+  EXPECT_LE(waited.count(), settings.countdownSeconds + kPatience + kFall + kSeen);
+  for (const std::string who : {"ann", "bob", "cat"}) {
+    EXPECT_TRUE(crowd.Until(
+        who, [](const Json& answer) { return !ResultOf(answer).empty(); }, 60))
+        << who;
+  }
 }
 
 TEST_F(OnlinePlayTest, FourPlayersPlayAMatchToTheEndByAKill) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <iostream>
 
 namespace ember {
@@ -32,6 +33,7 @@ PlaytestCrowd::PlaytestCrowd(const std::vector<std::string>& names,
 
 PlaytestCrowd::~PlaytestCrowd() {
   for (Game& game : _games) {
+    if (game.hung) GoOn(game.name);
     EXPECT_EQ(game.process.Finish(), 0) << game.name << " ended badly";
   }
 }
@@ -49,9 +51,10 @@ const PlaytestCrowd::Game& PlaytestCrowd::Member(const std::string& who) const {
 void PlaytestCrowd::Step(const std::string& who, const std::string& command) {
   const std::string idle = fmt::format("wait {}", kStep);
   for (Game& game : _games) {
-    game.process.WriteLine(who.empty() || game.name == who ? command : idle);
+    if (!game.hung) game.process.WriteLine(who.empty() || game.name == who ? command : idle);
   }
   for (Game& game : _games) {
+    if (game.hung) continue;
     const auto line = game.process.ReadLine();
     if (!line) throw std::runtime_error(game.name + " has stopped answering");
     game.last = ParseJson(*line);
@@ -110,6 +113,18 @@ bool PlaytestCrowd::TapAll(const std::string& button, double seconds) {
   Step({}, fmt::format("wait {}", kLookingTime));
   DoAll("tap " + button);
   return std::ranges::all_of(_games, [](const Game& game) { return game.last.value("ok", false); });
+}
+
+void PlaytestCrowd::Hang(const std::string& who) {
+  Game& game = Member(who);
+  game.process.Send(SIGSTOP);
+  game.hung = true;
+}
+
+void PlaytestCrowd::GoOn(const std::string& who) {
+  Game& game = Member(who);
+  game.process.Send(SIGCONT);
+  game.hung = false;
 }
 
 void PlaytestCrowd::ToMenu() {

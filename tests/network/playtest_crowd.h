@@ -37,6 +37,10 @@ class PlaytestCrowd {
   // All of them at once.
   [[nodiscard]] bool TapAll(const std::string& button, double seconds = 30);
 
+  // Stops one as a device that hangs (SIGSTOP), and steps the others without it until it goes on.
+  void Hang(const std::string& who);
+  void GoOn(const std::string& who);
+
   // From the first start to the main menu.
   void ToMenu();
   const Json& Last(const std::string& who) const { return Member(who).last; }
@@ -52,6 +56,7 @@ class PlaytestCrowd {
     TemporaryFolder folder;
     ChildProcess process;
     Json last;
+    bool hung = false;
   };
 
   Game& Member(const std::string& who);

@@ -11,6 +11,9 @@ namespace {
 // The rain thickens until someone is hit.
 constexpr size_t kBombsInFirstDrop = 3;
 constexpr size_t kMostBombsInADrop = 24;
+// Past the countdown's length, how long the rain waits for a device that has not asked: one that
+// hangs never will.
+constexpr double kRainPatience = 1;
 // A report may cross the news of the victory on the way.
 constexpr double kCrossingNews = 0.5;
 
@@ -38,6 +41,7 @@ void StandInMatch::Receive(int player, const Message& message, double now) {
       return LookForWinner();
     case ApocalypceBombs:
       if (_freeCells.Count() == 0) _freeCells = message.Msg.As<MsgApocalypceBombs>();
+      if (!_firstAskedAt) _firstAskedAt = now;
       _players[player].askedForRain = true;
       return;
     default:
@@ -73,13 +77,14 @@ void StandInMatch::TellTheClock(double now) {
 }
 
 // A device still counting down would drop what falls meanwhile, and its field would part from the
-// others'. Each device asks once its countdown and clock are over.
+// others': each device asks once its countdown and clock are over, and the rain waits for all that
+// are connected, but only about as long as a countdown.
 bool StandInMatch::RainFalls(double now) const {
   if (_freeCells.Count() == 0) return false;
   if (_finishedAt && now >= *_finishedAt + _settings.rainAfterEnd) return false;
   const bool allAsked =
       std::ranges::all_of(_players, [](const auto& entry) { return entry.second.askedForRain; });
-  return allAsked;
+  return allAsked || now >= *_firstAskedAt + _settings.countdownSeconds + kRainPatience;
 }
 
 void StandInMatch::Join(int player, MsgPlayerInfo card, double now) {

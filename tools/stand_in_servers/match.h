@@ -68,6 +68,7 @@ class StandInMatch {
   int _winner = 0;
   int _secondsTold = 0;
   MsgApocalypceBombs _freeCells;
+  std::optional<double> _firstAskedAt;
   std::vector<std::string> _lateReports;
   int _drops = 0;
   double _nextDropAt = 0;
