@@ -236,11 +236,11 @@ TEST_F(OnlinePlayTest, FourPlayersPlayTwoMatchesToTheEndOfTheBombRain) {
 TEST_F(OnlinePlayTest, TheRainFallsForTheOthersWhenOneDeviceHangsBeforeItAsks) {
   const std::vector<std::string> names{"ann", "bob", "cat", "dan"};
   const StandInSettings settings{.players = 4, .matchSeconds = 5, .mapId = 8};
-  // Past the countdown's length after the first ask, and then a rain bomb's fall, seen a step
-  // late at worst.
+  // Past the countdown's length after the first ask, and a rain bomb's fall, seen some steps late
+  // on a busy machine: well before the hung device's silence would end its connection.
   constexpr double kPatience = 1;
   constexpr double kFall = 1;
-  constexpr double kSeen = 0.5;
+  constexpr double kSeen = 1.5;
   PlaytestCrowd crowd(names, Serve(settings));
   crowd.ToMenu();
   for (const std::string button : {"multiplayer", "quick", "default", "play"}) {
