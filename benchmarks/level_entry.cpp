@@ -1,18 +1,22 @@
 // Entering level 30 and a bots match from the menu and going back, in a real window: the
-// longest frame on each way, and how long the loading screen stays.
+// longest frame on each way, and how long the loading screen stays. In a game of its own, the
+// first level entered from the mount screen, as the level map leads there.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
+#include <span>
 #include <sstream>
 
 #include "game_state/game_data.h"
 #include "game_state/startup/loading_screen.h"
 #include "game_state/startup/scenes.h"
 #include "online/match/prepare_net_game.h"
+#include "peak_memory.h"
 #include "platform/core/world.h"
 #include "platform/graphics/display.h"
 #include "playtest/short_cuts.h"
+#include "screens/mounts/mount_screen.h"
 #include "window_start.h"
 
 namespace ember {
@@ -22,16 +26,18 @@ using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr std::string_view kLevel = "30";
+constexpr std::string_view kFirstLevel = "1";
 constexpr int kSettlingFrames = 30;
 // On the field, and at the menu after the way back, before the next move.
 constexpr Milliseconds kStay{1000};
 constexpr int kEntries = 3;
 
-// One way: from the tap to the first frame in which the player can move, or to the menu shown.
+// One way: from the tap to the first frame in which the player can move, or to the screen shown.
 struct Way {
   const char* name;
   std::string_view scene;
   void (*tap)();
+  bool plays = false;  // Arrives once the player can move.
 };
 
 void ToLevel() { LoadLevel(kLevel); }
@@ -44,14 +50,23 @@ void ToMenu() {
   LoadingScreen::LoadScene(Scenes::MENU, true);
 }
 
-const std::array kWays{
-    Way{"level", Scenes::LEVEL, ToLevel}, Way{"level_back", Scenes::MENU, ToMenu},
-    Way{"match", Scenes::MULTIPLAYER_SCENE, ToMatch}, Way{"match_back", Scenes::MENU, ToMenu}};
+void ToMountScreen() { LoadMountScreen(kFirstLevel); }
+// As a click on the shown card's Play does.
+void PressPlay() {
+  FindOfType<MountScreenController>()->swipe->CurrentCard<MountCard>()->OnPlayClickCall();
+}
+
+constexpr std::array kWays{Way{"level", Scenes::LEVEL, ToLevel, true},
+                           Way{"level_back", Scenes::MENU, ToMenu},
+                           Way{"match", Scenes::MULTIPLAYER_SCENE, ToMatch, true},
+                           Way{"match_back", Scenes::MENU, ToMenu}};
+constexpr std::array kMountWays{Way{"mount", Scenes::MOUNT_SCREEN, ToMountScreen},
+                                Way{"mount_to_level", Scenes::LEVEL, PressPlay, true}};
 
 // Taps its way along the ways once the menu is shown, and times every frame on each.
 class EntryWatch final : public System {
  public:
-  explicit EntryWatch(Vec2i size) : _size(size) {}
+  EntryWatch(Vec2i size, std::span<const Way> ways) : _size(size), _ways(ways) {}
 
   void BeginFrame() override {
     const auto now = Clock::now();
@@ -72,7 +87,7 @@ class EntryWatch final : public System {
       if (++_settling < kSettlingFrames) return;
       return Tap(0);
     }
-    const Way& way = kWays[static_cast<size_t>(_way)];
+    const Way& way = _ways[static_cast<size_t>(_way)];
     if (!_measuring) {
       if (Clock::now() - _arrivedAt < kStay) return;
       return Tap(_way + 1);
@@ -81,8 +96,8 @@ class EntryWatch final : public System {
     if (_shownAt < 0) _shownAt = display.framesShown;
     if (display.framesShown == _shownAt) return;
     if (_waited.count() == 0) _waited = Clock::now() - _tappedAt;
-    if (way.scene != Scenes::MENU && !PlayerCanMove()) return;
-    std::printf("%s %.1f %.1f\n", way.name, _longest.count(), _waited.count());
+    if (way.plays && !PlayerCanMove()) return;
+    std::printf("%s %.1f %.1f %ld\n", way.name, _longest.count(), _waited.count(), PeakKibibytes());
     std::fflush(stdout);
     _measuring = false;
     _arrivedAt = Clock::now();
@@ -90,9 +105,9 @@ class EntryWatch final : public System {
 
  private:
   void Tap(int way) {
-    if (way == static_cast<int>(kWays.size())) return QuitGame();
+    if (way == static_cast<int>(_ways.size())) return QuitGame();
     _way = way;
-    kWays[static_cast<size_t>(way)].tap();
+    _ways[static_cast<size_t>(way)].tap();
     _measuring = true;
     _longest = {};
     _waited = {};
@@ -102,6 +117,7 @@ class EntryWatch final : public System {
   }
 
   Vec2i _size;
+  std::span<const Way> _ways;
   int _way = -1;
   int _settling = 0;
   bool _measuring = false;
@@ -113,29 +129,38 @@ class EntryWatch final : public System {
   Milliseconds _waited{0};
 };
 
-// Each iteration is a new game that goes along every way once.
+// Each iteration is a new game that goes along every way once, and another from the mount screen.
 void EnterLevelDrawn(benchmark::State& state, Vec2i size) {
   if (!HasDisplay(state)) return;
   PlayerFolder();
-  std::map<std::string, double> longest, waited;
+  std::map<std::string, double> longest, waited, peak;
   for (auto _ : state) {
-    for (const std::string& line : SpawnGame(fmt::format("enter {} {}", size.x, size.y)).lines) {
-      std::istringstream words(line);
-      std::string way;
-      double frame = 0, wait = 0;
-      words >> way >> frame >> wait;
-      if (way == "small") return state.SkipWithError("the screen is smaller than the window");
-      longest[way] = std::max(longest[way], frame);
-      waited[way] = std::max(waited[way], wait);
+    for (const std::string_view ways : {kEnter, kEnterFromMountScreen}) {
+      for (const std::string& line :
+           SpawnGame(fmt::format("{} {} {}", ways, size.x, size.y)).lines) {
+        std::istringstream words(line);
+        std::string way;
+        double frame = 0, wait = 0, kibibytes = 0;
+        words >> way >> frame >> wait >> kibibytes;
+        if (way == "small") return state.SkipWithError("the screen is smaller than the window");
+        longest[way] = std::max(longest[way], frame);
+        waited[way] = std::max(waited[way], wait);
+        peak[way] = std::max(peak[way], kibibytes / kKibibytesInMebibyte);
+      }
     }
   }
   double worst = 0;
   for (const auto& [way, frame] : longest) {
     state.counters[way + "_frame_ms"] = frame;
-    state.counters[way + "_wait_ms"] = waited[way];
     worst = std::max(worst, frame);
+    if (way == "mount_to_level") continue;
+    state.counters[way + "_wait_ms"] = waited[way];
   }
   state.counters["longest_frame_ms"] = worst;
+  // From the click on Play to the level's first frame shown.
+  state.counters["mount_to_level_ms"] = waited["mount_to_level"];
+  // Of the whole game, by the time the player can move.
+  state.counters["mount_to_level_peak_MiB"] = peak["mount_to_level"];
 }
 
 const bool kRegistered = [] {
@@ -151,6 +176,12 @@ const bool kRegistered = [] {
 
 }  // namespace
 
-void WatchEntries(Engine& engine, Vec2i size) { engine.Emplace<EntryWatch>(size); }
+void WatchEntries(Engine& engine, Vec2i size, bool fromMountScreen) {
+  if (fromMountScreen) {
+    engine.Emplace<EntryWatch>(size, kMountWays);
+  } else {
+    engine.Emplace<EntryWatch>(size, kWays);
+  }
+}
 
 }  // namespace ember

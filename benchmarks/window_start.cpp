@@ -36,9 +36,7 @@ constexpr Vec2i kWindowSize{1280, 720};
 constexpr WallSeconds kPacingTime{3};
 constexpr int kStarts = 5;
 constexpr int kLastWindowId = 8;
-constexpr double kKibibytesInMebibyte = 1024;
 constexpr std::string_view kPacing = "pacing";
-constexpr std::string_view kEnter = "enter";
 constexpr std::string_view kPlay = "play";
 
 }  // namespace
@@ -234,7 +232,7 @@ int RunWindowChild(std::string_view mode, const char* dataFolder) {
     std::istringstream words{std::string(mode)};
     std::string first;
     words >> first;
-    const bool enters = first == kEnter;
+    const bool enters = first == kEnter || first == kEnterFromMountScreen;
     const bool plays = first == kPlay;
     std::string field;
     if (plays) words >> field;
@@ -246,7 +244,7 @@ int RunWindowChild(std::string_view mode, const char* dataFolder) {
                       .soundDevice = true});
     Window window("Emberhoof", size);
     if (enters) {
-      WatchEntries(engine, size);
+      WatchEntries(engine, size, first == kEnterFromMountScreen);
     } else if (plays) {
       WatchPlay(engine, field);
     } else {

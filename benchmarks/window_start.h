@@ -14,17 +14,21 @@ namespace ember {
 
 // The word that makes the program a child that plays in a real window.
 inline constexpr std::string_view kWindowChild = "--window-child";
+// The child's first words for the ways into a level and a match, and from the mount screen.
+inline constexpr std::string_view kEnter = "enter";
+inline constexpr std::string_view kEnterFromMountScreen = "mount";
+inline constexpr double kKibibytesInMebibyte = 1024;
 
 // Boots the game from `dataFolder` in a 1280x720 window and writes what it measures to standard
 // output: "drawn PEAK_KIB" at the first drawn frame of the menu; with `mode` "pacing" then a
 // line "visible FPS CPU" and, with the window hidden, "hidden FPS CPU".
-// With `mode` "enter WIDTH HEIGHT" the window is that large and `WatchEntries` takes over; with
-// "play FIELD WIDTH HEIGHT", `WatchPlay`.
+// With `mode` "enter WIDTH HEIGHT" or "mount WIDTH HEIGHT" the window is that large and
+// `WatchEntries` takes over; with "play FIELD WIDTH HEIGHT", `WatchPlay`.
 int RunWindowChild(std::string_view mode, const char* dataFolder);
 
-// Taps its way into a level and a match and back, and writes a line "WAY LONGEST_MS WAIT_MS"
-// for each.
-void WatchEntries(Engine& engine, Vec2i size);
+// Taps its way into a level and a match and back, or from the mount screen into the first level,
+// and writes a line "WAY LONGEST_MS WAIT_MS PEAK_KIB" for each.
+void WatchEntries(Engine& engine, Vec2i size, bool fromMountScreen);
 
 // Enters "level_30" or "bots_match" from the menu; once the player can move and the enemies are
 // out, writes "play FPS CPU" over a few seconds of play.

@@ -7,6 +7,7 @@
 #include "level_play/match_link.h"
 #include "level_play/player/movement.h"
 #include "online/match/prepare_net_game.h"
+#include "screens/mounts/mount_screen.h"
 #include "screens/online_play.h"
 #include "screens/tutorials/bubbles.h"
 
@@ -23,7 +24,8 @@ void SkipTutorials() {
   for (const int id : {kControlsTutorial, kVideoTutorial}) library->FindByID(id)->BubbleObj = {};
 }
 
-void Load(LevelInfo& level, int mountId) {
+// All but the load of the scene.
+void Choose(LevelInfo& level, int mountId) {
   SkipTutorials();
   EquipPlayer(mountId);
   GameData::SetMultiplayer(false);
@@ -33,7 +35,18 @@ void Load(LevelInfo& level, int mountId) {
   GameData::SetCurrentLevelResource(level.resource);
   GameData::SetCurrentLevelBubblesResource(level.BubblesResource);
   GameData::SetCurrentLevel(level);
+}
+
+void Load(LevelInfo& level, int mountId) {
+  Choose(level, mountId);
   LoadingScreen::LoadScene(Scenes::LEVEL, true);
+}
+
+LevelInfo& AvailableLevel(std::string_view name) {
+  const Ref<LevelInfo> level = ContentDictionary::Instance->FindLevelByName(name);
+  if (!level) throw CommandFailed(fmt::format("there is no level '{}'", name));
+  level->Settings().SetAvailable(true);
+  return *level;
 }
 
 void Enter(Driver& driver, LevelInfo& level, int mountId) {
@@ -64,11 +77,14 @@ void AwaitControl(Driver& driver, std::string_view scene, float seconds) {
   if (!driver.RunUntil(PlayerCanMove, seconds)) throw CommandFailed("the player never got to move");
 }
 
-void LoadLevel(std::string_view name, int mountId) {
-  const Ref<LevelInfo> level = ContentDictionary::Instance->FindLevelByName(name);
-  if (!level) throw CommandFailed(fmt::format("there is no level '{}'", name));
-  level->Settings().SetAvailable(true);
-  Load(*level, mountId);
+void LoadLevel(std::string_view name, int mountId) { Load(AvailableLevel(name), mountId); }
+
+void LoadMountScreen(std::string_view name, int mountId) {
+  Choose(AvailableLevel(name), mountId);
+  GameData::SetNextScene(Scenes::LEVEL);
+  GameData::SetPrevScene(ActiveScene());
+  MountScreenController::SelectMountOption = false;
+  LoadingScreen::LoadScene(Scenes::MOUNT_SCREEN, true);
 }
 
 void EnterLevel(Driver& driver, std::string_view name, int mountId) {

@@ -20,6 +20,8 @@ void AwaitControl(Driver& driver, std::string_view scene, float seconds = 10);
 bool PlayerCanMove();
 // Only starts the load, for a game that runs without a driver.
 void LoadLevel(std::string_view name, int mountId = 0);
+// The mount screen on the way into a level, as the level map opens it; its Play enters the level.
+void LoadMountScreen(std::string_view level, int mountId = 0);
 // A match against bots at once, without a search.
 void LoadBotsMatch(int mountId = 0);
 
