@@ -5,6 +5,7 @@
 #include "game_state/game_data.h"
 #include "level_play/bonuses/shield.h"
 #include "level_play/field/effects.h"
+#include "level_play/match_link.h"
 #include "level_play/player/looks.h"
 #include "level_play/player/movement.h"
 #include "level_play/player/player_health.h"
@@ -61,5 +62,17 @@ void CharacterControl::GiveShield() {
 }
 
 void CharacterControl::SetVisible(bool visible) { SetObjectVisible(Object(), visible); }
+
+int LocalStartingHearts() {
+  if (!GameData::Multiplayer()) {
+    const Ref<MountCardContent> mount = GameData::Mount();
+    return mount ? mount->info->mountHealth + GameData::HeartsBought() : 0;
+  }
+  const MatchLink& match = Use<MatchLink>();
+  const std::optional<MatchCard> card = match.Card(match.LocalId());
+  const Ref<MountCardContent> mount =
+      card ? ContentDictionary::Instance->FindMount(card->CurrentMountID) : nullptr;
+  return mount ? mount->info->mountHealth : 0;
+}
 
 }  // namespace ember

@@ -45,4 +45,7 @@ class CharacterControl final : public BaseCharacter, public IInventoryInfo {
   Ref<BonusManager> _bonusManager;
 };
 
+// The hearts that the local player's rider comes with, known before it is there.
+int LocalStartingHearts();
+
 }  // namespace ember

@@ -3,6 +3,7 @@
 #include "game_state/catalogue/mounts.h"
 #include "game_state/game_data.h"
 #include "level_play/match_link.h"
+#include "level_play/player/character_control.h"
 #include "level_play/player/player_health.h"
 #include "screens/hud/hearts_shop.h"
 
@@ -11,6 +12,12 @@ namespace ember {
 void HealthBarController::OnCreate() {
   if (!Instance) Instance = *this;
   PlayerHealth::HeartsShown->Subscribe(*this, [this](int health) { SetHealth(health); });
+}
+
+// The rider comes a moment after the field; its hearts are there from the first frame.
+void HealthBarController::Start() {
+  if (HealthGos.empty()) return SetHealth(LocalStartingHearts());
+  PlaceBuyButton();
 }
 
 void HealthBarController::SetHealth(int health) {

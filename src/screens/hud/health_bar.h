@@ -37,7 +37,7 @@ class HealthBarController final : public Component {
 
  private:
   void OnCreate() override;
-  void Start() override { PlaceBuyButton(); }
+  void Start() override;
   void PlaceBuyButton();
   int Count() const { return static_cast<int>(HealthGos.size()); }
 };

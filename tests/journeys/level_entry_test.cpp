@@ -1,0 +1,50 @@
+// The step from the mount screen into a level: its first frame shows the whole HUD.
+#include "game_state/catalogue/mounts.h"
+#include "game_state/game_data.h"
+#include "game_state/startup/scenes.h"
+#include "screens/hud/health_bar.h"
+#include "support/journey_test.h"
+
+namespace ember {
+namespace {
+
+constexpr int kBoughtHearts = 2;
+
+// A player past the first start, on the mount screen before level 1.
+class LevelEntry : public JourneyTest {
+ protected:
+  LevelEntry() {
+    for (const char* button : {"rider_1", "confirm", "confirm", "play"}) game->Tap(button);
+    ToMountScreen();
+  }
+
+  void ToMountScreen() {
+    game->Tap("level_1");
+    game->Until(Scenes::MOUNT_SCREEN);
+  }
+
+  // Up to the level's first frame, drawn.
+  void PressPlay() {
+    game->Tap("play");
+    ASSERT_EQ(ActiveScene(), Scenes::LEVEL);
+    (void)game->Snapshot();
+  }
+};
+
+TEST_F(LevelEntry, TheFirstFrameShowsTheHeartsThatTheRiderComesWith) {
+  GameData::SetHeartsBought(kBoughtHearts);
+  PressPlay();
+  const int own = GameData::Mount()->info->mountHealth;
+  const HealthBarController& bar = *HealthBarController::Instance;
+  ASSERT_EQ(std::ssize(bar.HealthGos), own + kBoughtHearts);
+  for (int i = 0; i < std::ssize(bar.HealthGos); ++i) {
+    const HeartIconController& heart = *bar.HealthGos[static_cast<size_t>(i)];
+    EXPECT_TRUE(heart.Object().ActiveInHierarchy()) << i;
+    EXPECT_EQ(heart.Get<Image>()->sprite, i < own ? heart.Healthy : heart.Bonus) << i;
+  }
+  EXPECT_EQ(bar.BuyHeartObj->position, bar.GetRelativeHeartPosition(own + kBoughtHearts))
+      << "the button that buys more, beside the last";
+}
+
+}  // namespace
+}  // namespace ember
