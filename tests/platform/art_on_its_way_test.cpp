@@ -65,11 +65,23 @@ class LargeDrawings : public Graphics {
     _atlas.BeginFrame(kLayoutSizeInPixels);
     bool all = true;
     for (const int width : widths) {
-      const float pixelsPerUnit = static_cast<float>(width) / _backdrop.GetShape().view.Size().x;
-      all &= _atlas.Drawing(_backdrop, pixelsPerUnit, false).texture != nullptr;
+      all &= _atlas.Drawing(_backdrop, PixelsPerUnit(width), false).texture != nullptr;
     }
     _atlas.RasteriseNoted();
     return all;
+  }
+  // Frames that only ask for it ahead, and so wait for nothing, until it is there.
+  bool ComesAhead(int width) {
+    for (const auto giveUp = Clock::now() + kLongEnough; Clock::now() < giveUp;) {
+      _atlas.BeginFrame(kLayoutSizeInPixels);
+      _atlas.Ahead(_backdrop, PixelsPerUnit(width));
+      EXPECT_EQ(_atlas.RasteriseNoted(Clock::now()), Atlas::Survey::kComplete);
+      if (std::ranges::count(_atlas.WidthsHeld(_backdrop), width) > 0) return true;
+    }
+    return false;
+  }
+  float PixelsPerUnit(int width) const {
+    return static_cast<float>(width) / _backdrop.GetShape().view.Size().x;
   }
   void Forget() {
     for (int i = 0; i < kFramesToForget; ++i) AtHand({});
@@ -94,6 +106,27 @@ TEST_F(LargeDrawings, StayUnusedWhileAFewScreensOfThemFitAndTheLongestUnseenGoFi
   Forget();
   EXPECT_FALSE(AtHand({kLargeWidth}));
   EXPECT_TRUE(AtHand({others.back()}));
+}
+
+TEST_F(LargeDrawings, AskedForAheadTheyComeBesideFramesAndStayOnlyOnceDrawn) {
+  ASSERT_TRUE(ComesAhead(kLargeWidth));
+  EXPECT_TRUE(AtHand({kLargeWidth}));
+  Forget();
+  EXPECT_TRUE(AtHand({kLargeWidth})) << "drawn, it is kept as any other";
+  ASSERT_TRUE(ComesAhead(kLargeWidth));
+  AtHand({});
+  AtHand({});
+  EXPECT_THAT(_atlas.WidthsHeld(_backdrop), testing::ElementsAre(kLargeWidth))
+      << "asked for ahead when it was at hand already";
+
+  ASSERT_TRUE(ComesAhead(kLargeWidth + 1));
+  AtHand({kLargeWidth});
+  EXPECT_THAT(_atlas.WidthsHeld(_backdrop),
+              testing::UnorderedElementsAre(kLargeWidth, kLargeWidth + 1))
+      << "for a frame after the last that asked, as when a scene gives way to the next";
+  AtHand({kLargeWidth});
+  EXPECT_THAT(_atlas.WidthsHeld(_backdrop), testing::ElementsAre(kLargeWidth))
+      << "made for a scene that did not come, and let go";
 }
 
 int Square(const int& value) {

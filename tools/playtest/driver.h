@@ -56,6 +56,10 @@ class Driver {
 
   Picture Snapshot();
   int LastDrawCalls() const { return _snapshotter ? _snapshotter->LastDrawCalls() : 0; }
+  // The widths at which the snapshots hold that drawing rasterised.
+  std::vector<int> WidthsHeld(const Sprite& sprite) const {
+    return _snapshotter ? _snapshotter->WidthsHeld(sprite) : std::vector<int>{};
+  }
 
   // What a finger could press now, in the order of the hierarchy.
   static std::vector<Ref<PointerHandler>> Pressable();

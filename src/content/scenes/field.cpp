@@ -10,6 +10,7 @@
 #include "level_play/navigation/navigation.h"
 #include "platform/animation/figure.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/drawings_ahead.h"
 #include "platform/ui/rect.h"
 
 namespace ember {
@@ -17,6 +18,8 @@ namespace {
 
 // The rows that the weather covers at its own size, in a window of any shape.
 constexpr float kWeatherCells = 7.6f;
+
+Sprite Backdrop(std::string_view style) { return Sprite(fmt::format("backdrops/{}", style)); }
 
 GameObject& AddWeather(GameObject& backdrop, std::string_view figure) {
   GameObject& weather = backdrop.AddChild("weather");
@@ -31,16 +34,17 @@ void AddBackdrop(GameObject& camera, float cellsHigh, Ref<SpriteRenderer> land) 
   backdrop.SetLocalScale(cellsHigh / kWeatherCells);
   auto& switcher = backdrop.Add<BackgroundSwitcher>();
   switcher.BackgroundRenderer = land;
-  std::ranges::transform(kStyleNames, switcher.BackgroundImages.begin(),
-                         [](auto style) { return Sprite(fmt::format("backdrops/{}", style)); });
+  std::ranges::transform(kStyleNames, switcher.BackgroundImages.begin(), Backdrop);
   switcher.SnowEff = AddWeather(backdrop, "effects/snow");
   switcher.AshEff = AddWeather(backdrop, "effects/ash");
 }
 
+float ViewHeight(float cellsHigh) { return cellsHigh * Consts::Step; }
+
 Template CameraTemplate(float cellsHigh, Ref<SpriteRenderer> land) {
   return {"camera", [cellsHigh, land](GameObject& object) {
             const Tuning tuning("field/camera");
-            object.Add<Camera>().viewHeight = cellsHigh * Consts::Step;
+            object.Add<Camera>().viewHeight = ViewHeight(cellsHigh);
             object.Add<CameraShake>();
             auto& follow = object.Add<camer_move>();
             follow.Offset = tuning.Float("lookAhead");
@@ -63,6 +67,14 @@ void AddField(SceneBuilder& scene, float cellsHigh) {
   navigation.Add<Navigation>();
   navigation.Add<Canvas>();
   navigation.Add<NavigationDebugView>();
+}
+
+void AddBackdropAhead(GameObject& object, float cellsHigh, std::string_view style) {
+  // A style that the backdrop does not know leaves it empty.
+  if (std::ranges::count(kStyleNames, style) == 0) return;
+  auto& ahead = object.AddChild("backdrop_ahead").Add<DrawingsAhead>();
+  ahead.sprites = {Backdrop(style)};
+  ahead.viewHeight = ViewHeight(cellsHigh);
 }
 
 }  // namespace ember

@@ -6,9 +6,19 @@
 
 namespace ember {
 
+namespace {
+
+float CellsHigh() { return Tuning("field/camera").Float("cellsHigh"); }
+
+}  // namespace
+
 void BuildLevelScene(SceneBuilder& scene) {
-  AddField(scene, Tuning("field/camera").Float("cellsHigh"));
+  AddField(scene, CellsHigh());
   AddLevelScreens(scene);
+}
+
+void AddLevelAhead(GameObject& object, std::string_view style) {
+  AddBackdropAhead(object, CellsHigh(), style);
 }
 
 }  // namespace ember

@@ -1,3 +1,4 @@
+#include "content/scenes/level_scene.h"
 #include "content/scenes/menu_scenes.h"
 #include "content/ui/badges.h"
 #include "content/ui/cards.h"
@@ -33,6 +34,10 @@ void BuildMountScene(SceneBuilder& scene) {
   AddTitle(screen, withFriends ? "match.friends" : "mounts.title");
   OnClick(AddBackButton(screen), mounts, &Controller::OnBackClick);
   AddBalances(screen);
+  // Play leads to a moving level at once.
+  if (const Ref<LevelInfo> next = Controller::NextLevel(); next && next->content) {
+    AddLevelAhead(screen, next->content->skinName);
+  }
 }
 
 void BuildRiderScene(SceneBuilder& scene) {

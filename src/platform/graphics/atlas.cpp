@@ -158,15 +158,27 @@ void Atlas::BeginFrame(Vec2i displaySize, Clock::time_point until) {
     _entries.clear();
     _pages.clear();
     _rasterising.clear();
+    _ahead.clear();
     ++_generation;
   }
+  _wantedAhead.clear();
   TakeRasterised(Clock::now(), until);
+  DropAheadUnused();
   if (_frame % kFramesKeptUnused == 0) DropUnused();
 }
 
 Atlas::Survey Atlas::RasteriseNoted(Clock::time_point until) {
   _surveying = false;
-  if (_lacking.empty()) return Survey::kComplete;
+  if (_lacking.empty()) {
+    // Only now: what the screen shows comes first.
+    for (Job& job : _wantedAhead) {
+      _rasterising.insert(job.key);
+      _rasterisers.Hand(std::move(job));
+    }
+    _wantedAhead.clear();
+    return Survey::kComplete;
+  }
+  _wantedAhead.clear();
   for (Job& job : _noted) {
     _rasterising.insert(job.key);
     _rasterisers.Hand(std::move(job));
@@ -210,6 +222,18 @@ void Atlas::Keep(const Job& job, const Cut& cut) {
   _outgrown.clear();
 }
 
+// What was asked for ahead and has been neither drawn nor asked for again since the frame before.
+void Atlas::DropAheadUnused() {
+  for (auto ahead = _ahead.begin(); ahead != _ahead.end();) {
+    if (_frame - ahead->second > 1 && !_rasterising.contains(ahead->first)) {
+      _entries.erase(ahead->first);
+      ahead = _ahead.erase(ahead);
+    } else {
+      ++ahead;
+    }
+  }
+}
+
 // What has its own texture and has not been seen for a while, the longest unseen first.
 void Atlas::DropUnused() {
   struct Unused {
@@ -236,32 +260,67 @@ void Atlas::DropUnused() {
   }
 }
 
-const Atlas::Region& Atlas::Drawing(const Sprite& sprite, float pixelsPerUnit, bool grey) {
-  static const Region kNothing;
+Atlas::Job Atlas::JobFor(const Sprite& sprite, float pixelsPerUnit, bool grey, int generation) {
   const Box view = sprite.GetShape().view;
   const Vec2 size = view.Size();
   pixelsPerUnit = std::min(pixelsPerUnit, kLargestDrawing / std::max({size.x, size.y, 1.0f}));
   const int width = std::max(1, RoundToInt(size.x * pixelsPerUnit));
-  const Key key{&sprite.Name(), 0, width, grey};
-  auto found = _entries.find(key);
+  return {{&sprite.Name(), 0, width, grey}, {}, width, grey, view, generation};
+}
+
+// Noted, or on its way.
+bool Atlas::Awaited(const Key& key) const {
+  const auto same = [&](const Job& job) { return job.key == key; };
+  return _rasterising.contains(key) || std::ranges::any_of(_noted, same) ||
+         std::ranges::any_of(_wantedAhead, same);
+}
+
+const Atlas::Region& Atlas::Drawing(const Sprite& sprite, float pixelsPerUnit, bool grey) {
+  static const Region kNothing;
+  Job job = JobFor(sprite, pixelsPerUnit, grey, _generation);
+  auto found = _entries.find(job.key);
   if (found == _entries.end()) {
-    if (size.x <= 0) {
-      found = _entries.try_emplace(key).first;
+    if (job.view.Size().x <= 0) {
+      found = _entries.try_emplace(job.key).first;
     } else if (_surveying) {
-      _lacking.insert(key);
-      if (!_rasterising.contains(key) &&
-          std::ranges::none_of(_noted, [&](const Job& job) { return job.key == key; })) {
-        _noted.push_back({key, sprite.Source(), width, grey, view, _generation});
+      _lacking.insert(job.key);
+      if (!Awaited(job.key)) {
+        job.source = sprite.Source();
+        _noted.push_back(std::move(job));
       }
       return kNothing;
     } else {
-      const Job job{key, sprite.Source(), width, grey, view, _generation};
+      job.source = sprite.Source();
       const Cut cut = Rasterise(job);
-      found = _entries.try_emplace(key, Store(cut, Covered(job, cut))).first;
+      found = _entries.try_emplace(job.key, Store(cut, Covered(job, cut))).first;
     }
   }
+  // Drawn, it is kept as anything else is.
+  if (!_ahead.empty()) _ahead.erase(job.key);
   found->second.lastFrame = _frame;
   return found->second.region;
+}
+
+void Atlas::Ahead(const Sprite& sprite, float pixelsPerUnit) {
+  Job job = JobFor(sprite, pixelsPerUnit, false, _generation);
+  if (job.view.Size().x <= 0) return;
+  const bool atHand = _entries.contains(job.key);
+  // What is at hand already was not made for this, and stays as it would have.
+  if (atHand && !_ahead.contains(job.key)) return;
+  _ahead[job.key] = _frame;
+  if (atHand || Awaited(job.key)) return;
+  job.source = sprite.Source();
+  _wantedAhead.push_back(std::move(job));
+}
+
+std::vector<int> Atlas::WidthsHeld(const Sprite& sprite) const {
+  std::vector<int> widths;
+  const void* name = &sprite.Name();
+  for (auto entry = _entries.lower_bound({name, 0, 0, 0});
+       entry != _entries.end() && std::get<0>(entry->first) == name; ++entry) {
+    widths.push_back(std::get<2>(entry->first));
+  }
+  return widths;
 }
 
 const Atlas::Region& Atlas::Letter(char32_t letter, int pixelSize, int outlinePixels) {

@@ -49,6 +49,11 @@ class Atlas {
   Survey RasteriseNoted(Clock::time_point until = Clock::time_point::max());
 
   const Region& Drawing(const Sprite& sprite, float pixelsPerUnit, bool grey);
+  // Has a drawing rasterised before a frame shows it, once this frame's own art is all at hand,
+  // for a scene to come. Unless it is asked for again or drawn by the next frame, it is dropped.
+  void Ahead(const Sprite& sprite, float pixelsPerUnit);
+  // The widths at which a drawing is at hand.
+  std::vector<int> WidthsHeld(const Sprite& sprite) const;
   const Region& Letter(char32_t letter, int pixelSize, int outlinePixels);
   const Region& White();
   // Uploaded anew in each frame.
@@ -95,6 +100,9 @@ class Atlas {
   };
 
   static Cut CutOut(const Picture& picture);
+  static Job JobFor(const Sprite& sprite, float pixelsPerUnit, bool grey, int generation);
+  bool Awaited(const Key& key) const;
+  void DropAheadUnused();
   bool TakeRasterised(Clock::time_point waitUntil, Clock::time_point stopAt);
   void Keep(const Job& job, const Cut& cut);
   void DropUnused();
@@ -113,6 +121,10 @@ class Atlas {
   std::vector<SdlPointer<SDL_Texture>> _outgrown;
   std::map<Key, Entry> _entries;
   std::vector<Job> _noted;
+  // Asked for ahead this frame, and not yet at hand or on its way.
+  std::vector<Job> _wantedAhead;
+  // Asked for ahead and not drawn since, with the frame that last asked.
+  std::map<Key, int> _ahead;
   std::set<Key> _rasterising;
   // Of this frame, the drawings that were not at hand.
   std::set<Key> _lacking;

@@ -13,10 +13,13 @@ Ref<Camera> Camera::Main() { return mainCamera; }
 
 void Camera::OnEnable() { mainCamera = this; }
 
+float Camera::ArtScale(float viewHeight) {
+  return Use<Display>().PixelsPerLayoutUnit() * kLayoutSize.y / (viewHeight * kArtPerWorldUnit);
+}
+
 Affine Camera::ArtToScreen() {
   const Display& display = Use<Display>();
-  const float height = mainCamera ? mainCamera->viewHeight : kDefaultHeight;
-  const float scale = display.PixelsPerLayoutUnit() * kLayoutSize.y / (height * kArtPerWorldUnit);
+  const float scale = ArtScale(mainCamera ? mainCamera->viewHeight : kDefaultHeight);
   // The camera's pose shakes the view.
   const Vec2 centre =
       mainCamera ? WorldToArt(Vec2{mainCamera->Position()}) + mainCamera->Object().pose.offset

@@ -13,6 +13,8 @@ class Camera final : public Component {
   // The camera that was enabled last.
   static Ref<Camera> Main();
   static Affine ArtToScreen();
+  // Pixels to an art unit of the world under a camera that shows `viewHeight`.
+  static float ArtScale(float viewHeight);
   static Vec2 WorldToScreen(const Vec3& position);
   static Vec2 ScreenToWorld(Vec2 pixel);
 

@@ -35,6 +35,10 @@ void Painter::DrawSprite(const Sprite& sprite, const Color& color, const Affine&
   Add(region.texture, region.uv, toScreen, region.area, color, region.opaqueArea);
 }
 
+void Painter::DrawAhead(const Sprite& sprite, float pixelsPerUnit) {
+  if (sprite) _atlas.Ahead(sprite, pixelsPerUnit);
+}
+
 void Painter::DrawEndless(const Sprite& sprite, const Color& color) {
   // The last row of a raster is only partly covered, so copies overlap a little.
   constexpr float kOverlap = 4;

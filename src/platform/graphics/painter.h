@@ -39,6 +39,8 @@ class Painter {
 
   // At its own size, moved by `local`.
   void DrawSprite(const Sprite& sprite, const Color& color, const Affine& local = {});
+  // Nothing now: the drawing is rasterised for a frame to come, at that many pixels an art unit.
+  void DrawAhead(const Sprite& sprite, float pixelsPerUnit);
   // Over all that can be seen, every other copy mirrored so that the edges meet.
   void DrawEndless(const Sprite& sprite, const Color& color);
   // Stretched over `box`, but for the borders that the drawing names.

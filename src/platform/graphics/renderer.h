@@ -17,6 +17,7 @@ class Renderer {
   // Returns the number of draw calls, or nothing if the frame's art was not all at hand by
   // `artBy`: then nothing is drawn, and the rest comes in a later frame.
   std::optional<int> DrawFrame(Atlas::Clock::time_point artBy = Atlas::Clock::time_point::max());
+  const Atlas& Art() const { return _atlas; }
 
  private:
   void PaintVisuals();

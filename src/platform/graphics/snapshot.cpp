@@ -40,6 +40,10 @@ struct Snapshotter::Target {
 Snapshotter::Snapshotter() : _target(std::make_unique<Target>()) {}
 Snapshotter::~Snapshotter() = default;
 
+std::vector<int> Snapshotter::WidthsHeld(const Sprite& sprite) const {
+  return _target->renderer.Art().WidthsHeld(sprite);
+}
+
 Picture Snapshotter::Take() {
   Display& display = Use<Display>();
   const Vec2i size = std::exchange(display.size, _target->picture.size);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/graphics/picture.h"
+#include "platform/graphics/sprite.h"
 
 namespace ember {
 
@@ -14,6 +15,8 @@ class Snapshotter {
 
   Picture Take();
   int LastDrawCalls() const { return _drawCalls; }
+  // The widths at which its frames hold that drawing rasterised.
+  std::vector<int> WidthsHeld(const Sprite& sprite) const;
 
  private:
   struct Target;

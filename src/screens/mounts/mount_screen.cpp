@@ -37,6 +37,13 @@ void ChooseMainButton(MountCard& card) {
 
 }  // namespace
 
+Ref<LevelInfo> MountScreenController::NextLevel() {
+  if (SelectMountOption || GameData::Multiplayer() || GameData::NextScene() != Scenes::LEVEL) {
+    return nullptr;
+  }
+  return GameData::CurrentLevel();
+}
+
 void MountScreenController::InitMountCards() {
   for (const Ref<MountCardContent>& mount : ContentDictionary::Instance->mounts) {
     if (!mount->info->Settings().Available()) continue;

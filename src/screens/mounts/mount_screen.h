@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game_state/catalogue/levels.h"
 #include "screens/mounts/mount_card.h"
 #include "screens/widgets/swipe_detector.h"
 
@@ -10,6 +11,9 @@ class MountScreenController final : public Component, public CarouselControls {
  public:
   // Choosing leads back to the menu rather than on to a level or a match.
   static inline PerBoot<bool> SelectMountOption;
+
+  // The level that Play leads to, if it leads to one.
+  static Ref<LevelInfo> NextLevel();
 
   void InitMountCards();
   void SelectMount(Ref<MountCardContent> mount);
