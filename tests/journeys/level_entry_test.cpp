@@ -72,6 +72,7 @@ TEST_F(LevelEntry, TheFirstFrameShowsTheHeartsThatTheRiderComesWith) {
   for (int i = 0; i < std::ssize(bar.HealthGos); ++i) {
     const HeartIconController& heart = *bar.HealthGos[static_cast<size_t>(i)];
     EXPECT_TRUE(heart.Object().ActiveInHierarchy()) << i;
+    EXPECT_EQ(heart.Object().pose.tint.a, 1) << i << ": as still as the rest, not popping in";
     EXPECT_EQ(heart.Get<Image>()->sprite, i < own ? heart.Healthy : heart.Bonus) << i;
   }
   EXPECT_EQ(bar.BuyHeartObj->position, bar.GetRelativeHeartPosition(own + kBoughtHearts))

@@ -5,6 +5,7 @@
 #include "level_play/match_link.h"
 #include "level_play/player/character_control.h"
 #include "level_play/player/player_health.h"
+#include "platform/animation/animator.h"
 #include "screens/hud/hearts_shop.h"
 
 namespace ember {
@@ -14,10 +15,14 @@ void HealthBarController::OnCreate() {
   PlayerHealth::HeartsShown->Subscribe(*this, [this](int health) { SetHealth(health); });
 }
 
-// The rider comes a moment after the field; its hearts are there from the first frame.
+// The rider comes a moment after the field, and its hearts are there from the first frame, as
+// still as the rest of the HUD: only those that come later pop in.
 void HealthBarController::Start() {
-  if (HealthGos.empty()) return SetHealth(LocalStartingHearts());
-  PlaceBuyButton();
+  if (!HealthGos.empty()) return PlaceBuyButton();
+  SetHealth(LocalStartingHearts());
+  for (const Ref<HeartIconController>& heart : HealthGos) {
+    if (const Ref<Animator> motion = heart->Get<Animator>()) motion->Stop();
+  }
 }
 
 void HealthBarController::SetHealth(int health) {
