@@ -38,6 +38,8 @@ struct Way {
   std::string_view scene;
   void (*tap)();
   bool plays = false;  // Arrives once the player can move.
+  // Its stay is timed too, up to the next tap: "WAY_stay LONGEST_MS 0 PEAK_KIB".
+  bool timesStay = false;
 };
 
 void ToLevel() { LoadLevel(kLevel); }
@@ -60,7 +62,7 @@ constexpr std::array kWays{Way{"level", Scenes::LEVEL, ToLevel, true},
                            Way{"level_back", Scenes::MENU, ToMenu},
                            Way{"match", Scenes::MULTIPLAYER_SCENE, ToMatch, true},
                            Way{"match_back", Scenes::MENU, ToMenu}};
-constexpr std::array kMountWays{Way{"mount", Scenes::MOUNT_SCREEN, ToMountScreen},
+constexpr std::array kMountWays{Way{"mount", Scenes::MOUNT_SCREEN, ToMountScreen, false, true},
                                 Way{"mount_to_level", Scenes::LEVEL, PressPlay, true}};
 
 // Taps its way along the ways once the menu is shown, and times every frame on each.
@@ -70,7 +72,7 @@ class EntryWatch final : public System {
 
   void BeginFrame() override {
     const auto now = Clock::now();
-    if (_measuring) _longest = std::max(_longest, Milliseconds(now - _frameStart));
+    if (_measuring || _timingStay) _longest = std::max(_longest, Milliseconds(now - _frameStart));
     _frameStart = now;
   }
 
@@ -100,11 +102,17 @@ class EntryWatch final : public System {
     std::printf("%s %.1f %.1f %ld\n", way.name, _longest.count(), _waited.count(), PeakKibibytes());
     std::fflush(stdout);
     _measuring = false;
+    _timingStay = way.timesStay;
+    _longest = {};
     _arrivedAt = Clock::now();
   }
 
  private:
   void Tap(int way) {
+    if (std::exchange(_timingStay, false)) {
+      std::printf("%s_stay %.1f 0 %ld\n", _ways[static_cast<size_t>(_way)].name, _longest.count(),
+                  PeakKibibytes());
+    }
     if (way == static_cast<int>(_ways.size())) return QuitGame();
     _way = way;
     _ways[static_cast<size_t>(way)].tap();
@@ -121,6 +129,7 @@ class EntryWatch final : public System {
   int _way = -1;
   int _settling = 0;
   bool _measuring = false;
+  bool _timingStay = false;
   int _shownAt = -1;
   Clock::time_point _frameStart;
   Clock::time_point _tappedAt;
@@ -152,6 +161,7 @@ void EnterLevelDrawn(benchmark::State& state, Vec2i size) {
   double worst = 0;
   for (const auto& [way, frame] : longest) {
     state.counters[way + "_frame_ms"] = frame;
+    if (way.ends_with("_stay")) continue;
     worst = std::max(worst, frame);
     if (way == "mount_to_level") continue;
     state.counters[way + "_wait_ms"] = waited[way];
