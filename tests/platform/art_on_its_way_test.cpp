@@ -70,13 +70,16 @@ class LargeDrawings : public Graphics {
     _atlas.RasteriseNoted();
     return all;
   }
-  // Frames that only ask for it ahead, and so wait for nothing, until it is there.
+  // A frame that only asks for it ahead, and so waits for nothing. Whether it is there.
+  bool AskAhead(int width) {
+    _atlas.BeginFrame(kLayoutSizeInPixels);
+    _atlas.Ahead(_backdrop, PixelsPerUnit(width));
+    EXPECT_EQ(_atlas.RasteriseNoted(Clock::now()), Atlas::Survey::kComplete);
+    return std::ranges::count(_atlas.WidthsHeld(_backdrop), width) > 0;
+  }
   bool ComesAhead(int width) {
     for (const auto giveUp = Clock::now() + kLongEnough; Clock::now() < giveUp;) {
-      _atlas.BeginFrame(kLayoutSizeInPixels);
-      _atlas.Ahead(_backdrop, PixelsPerUnit(width));
-      EXPECT_EQ(_atlas.RasteriseNoted(Clock::now()), Atlas::Survey::kComplete);
-      if (std::ranges::count(_atlas.WidthsHeld(_backdrop), width) > 0) return true;
+      if (AskAhead(width)) return true;
     }
     return false;
   }
@@ -118,14 +121,19 @@ TEST_F(LargeDrawings, AskedForAheadTheyComeBesideFramesAndStayOnlyOnceDrawn) {
   AtHand({});
   EXPECT_THAT(_atlas.WidthsHeld(_backdrop), testing::ElementsAre(kLargeWidth))
       << "asked for ahead when it was at hand already";
+  // More than are kept, and all seen later than it.
+  AtHand({kLargeWidth + 2, kLargeWidth + 3, kLargeWidth + 4, kLargeWidth + 5, kLargeWidth + 6});
+  for (int i = 0; i < kFramesToForget; ++i) {
+    ASSERT_TRUE(AskAhead(kLargeWidth)) << "wanted soon, it is not dropped as unused: frame " << i;
+  }
+  Forget();
 
   ASSERT_TRUE(ComesAhead(kLargeWidth + 1));
   AtHand({kLargeWidth});
-  EXPECT_THAT(_atlas.WidthsHeld(_backdrop),
-              testing::UnorderedElementsAre(kLargeWidth, kLargeWidth + 1))
+  EXPECT_THAT(_atlas.WidthsHeld(_backdrop), testing::Contains(kLargeWidth + 1))
       << "for a frame after the last that asked, as when a scene gives way to the next";
   AtHand({kLargeWidth});
-  EXPECT_THAT(_atlas.WidthsHeld(_backdrop), testing::ElementsAre(kLargeWidth))
+  EXPECT_THAT(_atlas.WidthsHeld(_backdrop), testing::Not(testing::Contains(kLargeWidth + 1)))
       << "made for a scene that did not come, and let go";
 }
 

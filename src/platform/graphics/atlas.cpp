@@ -304,11 +304,15 @@ const Atlas::Region& Atlas::Drawing(const Sprite& sprite, float pixelsPerUnit, b
 void Atlas::Ahead(const Sprite& sprite, float pixelsPerUnit) {
   Job job = JobFor(sprite, pixelsPerUnit, false, _generation);
   if (job.view.Size().x <= 0) return;
-  const bool atHand = _entries.contains(job.key);
-  // What is at hand already was not made for this, and stays as it would have.
-  if (atHand && !_ahead.contains(job.key)) return;
+  if (const auto found = _entries.find(job.key); found != _entries.end()) {
+    // Wanted soon, so not to be dropped meanwhile as unused.
+    found->second.lastFrame = _frame;
+    // What was at hand already was not made for this, and stays as it would have.
+    if (const auto ahead = _ahead.find(job.key); ahead != _ahead.end()) ahead->second = _frame;
+    return;
+  }
   _ahead[job.key] = _frame;
-  if (atHand || Awaited(job.key)) return;
+  if (Awaited(job.key)) return;
   job.source = sprite.Source();
   _wantedAhead.push_back(std::move(job));
 }
