@@ -7,6 +7,7 @@
 #include "online/matchmaking/matchmaking_client.h"
 #include "online/wire/envelopes.h"
 #include "online/wire/master_records.h"
+#include "platform/text/unicode.h"
 
 namespace ember::fuzz {
 namespace {
@@ -39,8 +40,8 @@ class Game : public BootedGame {
       FUZZ_CHECK(ours.Name == before.Name && ours.Coins == before.Coins &&
                  ours.Gems == before.Gems);
     } else {
-      // A profile without an id leaves the player to make a new one.
-      FUZZ_CHECK(ours.Name == profile->Name &&
+      // A profile without an id leaves the player to make a new one; a long name is cut.
+      FUZZ_CHECK(ours.Name == FirstLetters(profile->Name, GameData::kNameLetters) &&
                  (profile->Guid.empty() || ours.Guid == profile->Guid));
     }
     for (const std::string_view scene : kScenes) Enter(scene, kSceneFrames);
