@@ -4,13 +4,18 @@
 #include "level_play/match_link.h"
 #include "level_play/player/character_control.h"
 #include "level_play/player/player_health.h"
+#include "online/match/victory_death_screen_multiplayer.h"
 #include "platform/graphics/display.h"
+#include "platform/services/rewarded_video.h"
 #include "platform/storage/localisation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
+#include "platform/video/video_player.h"
+#include "screens/campaign/level_selection.h"
 #include "screens/hud/belt.h"
+#include "screens/layout_faults.h"
 #include "screens/menu/main_menu.h"
 #include "support/menu_test.h"
 
@@ -38,9 +43,44 @@ class MenuLayout : public MenuTest {
       Use<Localisation>().SetLanguage(language.code);
       ExpectTextsFit();
     }
+    ExpectTidy(screen);
+    ShowEachPage(screen, true);
     if (const char* folder = std::getenv("EMBERHOOF_SHOTS")) TakePictures(folder, screen);
     Use<Localisation>().SetLanguage(kEnglish);
     EXPECT_THAT(log.Take(Log::Level::Error), testing::IsEmpty());
+  }
+
+  // On every shape, in every language; it leaves English on 1280x720.
+  static void ExpectTidy(std::string_view screen) {
+    for (const Vec2i shape : kShapes) {
+      Use<Display>().size = shape;
+      for (const Language& language : kLanguages) {
+        Use<Localisation>().SetLanguage(language.code);
+        const std::vector<std::string> faults = LayoutFaults();
+        EXPECT_TRUE(faults.empty()) << fmt::format("{} in {} at {}x{}:\n{}", screen, language.tag,
+                                                   shape.x, shape.y, fmt::join(faults, "\n"));
+      }
+    }
+    Use<Localisation>().SetLanguage(kEnglish);
+  }
+
+  // Each page that the game may show over this screen, such as a dialog or a notice, and each
+  // page inside that, in its turn. Dialogs have rules that a page shown out of turn may upset, so
+  // a walk that goes on afterwards looks only at the notices.
+  void ShowEachPage(const std::string& screen, bool noticesOnly, GameObject* within = nullptr) {
+    for (const Ref<GameObject>& page : HiddenPages(within, noticesOnly)) {
+      page->SetActive(true);
+      Settle();
+      // Its own rule may hide it at once, as the notice's does while saving works.
+      if (!page) continue;
+      page->SetActive(true);
+      const std::string shown = fmt::format("{} with {}", screen, page->Name());
+      ExpectTidy(shown);
+      ShowEachPage(shown, noticesOnly, page.Get());
+      if (!page) continue;
+      page->SetActive(false);
+      Settle();
+    }
   }
 
   // Hidden ones too, such as the hints.
@@ -90,6 +130,34 @@ class MenuLayout : public MenuTest {
     }
   }
 };
+
+// Every dialog and notice of a scene, each over the scene as a player first finds it. They are
+// found in the scene, so that a new one is looked at with no word here.
+class MenuPages : public MenuLayout, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(MenuPages, LieClearOfTheScreenBelow) {
+  const std::string_view scene = GetParam();
+  if (scene == Scenes::LEVEL) {
+    EnterLevel(*game, "1");
+  } else if (scene == Scenes::MULTIPLAYER_SCENE) {
+    EnterMatch(*game);
+  } else {
+    Enter(scene);
+  }
+  ShowEachPage(std::string(scene), false);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, MenuPages,
+    testing::Values(Scenes::FIRST_CHARACTER_SELECTION, Scenes::FIRST_MOUNT_SELECTION, Scenes::MENU,
+                    Scenes::LEVEL_SELECTION, Scenes::MOUNT_SCREEN, Scenes::CHARACTER_SCREEN,
+                    Scenes::SHOP, Scenes::LEVEL_SKIN_SELECTION, Scenes::LEVEL,
+                    Scenes::MULTIPLAYER_SCENE),
+    [](const testing::TestParamInfo<std::string_view>& info) {
+      std::string name(info.param);
+      std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+      return name;
+    });
 
 TEST_F(MenuLayout, FirstStart) {
   Enter(Scenes::FIRST_CHARACTER_SELECTION);
@@ -145,6 +213,31 @@ TEST_F(MenuLayout, MapAndStable) {
   Inspect("riders");
 }
 
+// All three islands open, and the map scrolled step by step from one end to the other, so that
+// what moves with it meets what stays in place wherever a finger may leave it.
+TEST_F(MenuLayout, MapScrolledAcrossEveryIsland) {
+  constexpr float kStep = 90;
+  CompleteLevels(29);
+  Enter(Scenes::LEVEL_SELECTION);
+  Rect& content = *FindOfType<level_selection>()->Content;
+  for (const Vec2i shape : kShapes) {
+    Use<Display>().size = shape;
+    const float end = Use<Display>().LayoutSize().x - content.Bounds().Size().x;
+    for (float x = 0; x > end - kStep; x -= kStep) {
+      content.position.x = std::max(x, end);
+      game->Frame();
+      for (const Language& language : kLanguages) {
+        Use<Localisation>().SetLanguage(language.code);
+        const std::vector<std::string> faults = LayoutFaults();
+        EXPECT_TRUE(faults.empty())
+            << fmt::format("scrolled to {} in {} at {}x{}:\n{}", content.position.x, language.tag,
+                           shape.x, shape.y, fmt::join(faults, "\n"));
+      }
+      Use<Localisation>().SetLanguage(kEnglish);
+    }
+  }
+}
+
 TEST_F(MenuLayout, Shop) {
   GameData::SetCoins(1000);
   Tap({"shop"});
@@ -179,6 +272,21 @@ TEST_F(MenuLayout, MatchSetup) {
   Inspect("styles");
   Tap({"default", "with_friends"});
   Inspect("room");
+}
+
+// A bots match from its countdown to either page of its result.
+TEST_F(MenuLayout, MatchScreens) {
+  EnterMatch(*game);
+  Inspect("match_hud", "pause");
+  Tap({"pause"});
+  Inspect("match_pause");
+  Tap({"resume"});
+  for (const VictoryDeathState state : {VictoryDeathState::Victory, VictoryDeathState::Death}) {
+    FindOfType<VictoryDeathScreenMultiplayer>()->Show(state);
+    Settle();
+    Inspect(state == VictoryDeathState::Victory ? "match_victory" : "match_defeat", "menu");
+    EnterMatch(*game);
+  }
 }
 
 // Everything over the field, from the first level's tutorial to the finish after the last.
@@ -231,6 +339,16 @@ TEST_F(MenuLayout, LevelScreens) {
   ASSERT_TRUE(game->RunUntil(GameData::Pause, 3));
   Settle();
   Inspect("victory");
+  // The prize doubled: the button greys, and its label stands alone without the video's icon.
+  game->Tap("double");
+  const Ref<RewardClip> clip = FindOfType<RewardClip>();
+  ASSERT_TRUE(clip);
+  game->Frame();
+  clip->player->SetFrame(clip->player->FrameCount() - 2);
+  ASSERT_TRUE(game->RunUntil([&] { return !clip; }, 1));
+  Settle();
+  EXPECT_FALSE(CanTap("double"));
+  Inspect("victory_doubled");
   Tap({"continue"});
   Inspect("finish");
 }

@@ -23,6 +23,9 @@ constexpr int kCountdownOrder = HudOrder::kPause + 5;
 constexpr int kLostConnectionOrder = HudOrder::kResult;
 constexpr size_t kOpponents = 3;
 constexpr Color kHurry = Color::Hex(0xff5a4a);
+// The rewards' plate, in the middle of a result panel, with room above the ways out.
+constexpr float kPrizeY = 82;
+constexpr float kPrizeHeight = 84;
 
 // Small, and a little see-through, since it lies over the edge of the field.
 void AddOpponent(PlayersRatingUI& strip, size_t index) {
@@ -73,11 +76,11 @@ GameObject& AddVictoryPage(Results& results) {
   AddRays(page, At({0, 0}, {1300, 1300}), Palette::kGold.WithAlpha(0.7f));
   AddFigure(AddBox(page, "confetti", At(Anchor::kTop, {0, 0}, {0, 0})), "hud/confetti");
   GameObject& panel = AddResultPanel(page, "result.victory", "green");
-  GameObject& trophy = AddBox(panel, "trophy", At({0, -84}, {0, 0}));
+  GameObject& trophy = AddBox(panel, "trophy", At({0, -100}, {0, 0}));
   trophy.SetLocalScale(0.9f);
   AddFigure(trophy, "hud/trophy");
-  AddLabel(panel, "match.victory_about", At({0, 22}, {520, 44}), Inked(28));
-  GameObject& prize = AddPlate(panel, At({0, 94}, {500, 92}), "inset");
+  AddLabel(panel, "match.victory_about", At({0, 10}, {520, 44}), Inked(28));
+  GameObject& prize = AddPlate(panel, At({0, kPrizeY}, {500, kPrizeHeight}), "inset");
   results.victoryExperience = AddReward(prize, "star", -110);
   results.victoryCoins = AddReward(prize, "coin", 120);
   AddWaysOut(panel, results);
@@ -87,9 +90,9 @@ GameObject& AddVictoryPage(Results& results) {
 GameObject& AddDefeatPage(Results& results) {
   GameObject& page = Hidden(AddBox(*results.panel, "defeat"));
   GameObject& panel = AddResultPanel(page, "result.defeat", "red");
-  AddFigure(AddBox(panel, "heart", At({0, -96}, {0, 0})), "hud/heartbreak");
-  AddLabel(panel, "match.defeat_about", At({0, 22}, {520, 70}), Inked(28));
-  GameObject& prize = AddPlate(panel, At({0, 100}, {300, 92}), "inset");
+  AddFigure(AddBox(panel, "heart", At({0, -110}, {0, 0})), "hud/heartbreak");
+  AddLabel(panel, "match.defeat_about", At({0, 6}, {520, 70}), Inked(28));
+  GameObject& prize = AddPlate(panel, At({0, kPrizeY}, {300, kPrizeHeight}), "inset");
   // Shifted right of the plate's centre so that the star and a short number sit in the middle.
   results.defeatExperience = AddReward(prize, "star", 12);
   AddWaysOut(panel, results);

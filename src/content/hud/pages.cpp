@@ -34,6 +34,7 @@ RawImage& AddCinema(GameObject& canvas, std::string titleKey) {
   auto& picture = AddBox(frame, "picture", At({0, -1}, kPicture)).Add<RawImage>();
   AddPlate(frame, At({0, -1}, kPicture + 10.0f), "rim");
   AddRibbon(frame, std::move(titleKey), At(Anchor::kTop, {0, -8}, {620, 84}), "blue");
+  AddNoticeSpotAtBottomLeft(canvas);
   return picture;
 }
 

@@ -35,6 +35,6 @@ PriceButton AddPriceButton(GameObject& parent, std::string name, int coins, cons
 // A dark page with a frame for a clip in its middle, under a heading.
 RawImage& AddCinema(GameObject& canvas, std::string titleKey);
 // Where that page has room for a button.
-inline constexpr Place kCinemaButton = At({0, 296}, {300, 84});
+inline constexpr Place kCinemaButton = At({0, 300}, {300, 84});
 
 }  // namespace ember

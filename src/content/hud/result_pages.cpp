@@ -36,9 +36,10 @@ void AddCheeringPair(GameObject& page, float x) {
   add(GameData::Mount()->avatar, {x, 130}, {310, 310}).SetLocalScale({-1, 1});
 }
 
+// Clear of the notice on the bottom edge, and its ribbon of the balances.
 GameObject& AddResultPanel(GameObject& page, std::string titleKey, std::string_view ribbon) {
-  GameObject& panel = AddMotion(AddPanel(page, At({0, 40}, {620, 560})), "pop_in");
-  AddRibbon(panel, std::move(titleKey), At(Anchor::kTop, {0, 8}, {540, 116}), ribbon);
+  GameObject& panel = AddMotion(AddPanel(page, At({0, 30}, {620, 560})), "pop_in");
+  AddRibbon(panel, std::move(titleKey), At(Anchor::kTop, {0, 8}, {450, 116}), ribbon);
   AddText(panel, CurrentLevelCaption(), At({0, -192}, {400, 44}), Inked(30));
   return panel;
 }
@@ -71,6 +72,7 @@ GameObject& AddVictoryPage(Screen& screen) {
   auto& control = twice.Object().Add<DoublePrizeControl>();
   control.screen = screen;
   control.VisibleElements = {twice.Object().Find("icon")->Get<Image>()};
+  control.label = twice.Object().Find("label")->Get<Rect>();
 
   OnClick(AddWaysOn(panel, screen, "continue", {Hue::Green, "play", "result.next"}), screen,
           &Screen::OnContinueClick);
@@ -112,9 +114,10 @@ GameObject& AddFinishPage(Screen& screen) {
   AddCheeringPair(page, 480);
   AddRibbon(page, "finish.title", At({0, -280}, {860, 124}));
   AddTrophy(page, {0, -84}, 1.5f);
-  AddLabel(AddPanel(page, At({0, 138}, {640, 170})), "finish.thanks", At({0, 0}, {560, 110}),
+  AddLabel(AddPanel(page, At({0, 124}, {640, 170})), "finish.thanks", At({0, 0}, {560, 110}),
            Inked(28));
-  const auto at = [](float x) { return At({x, 286}, {280, 96}); };
+  // Clear of the notice on the bottom edge.
+  const auto at = [](float x) { return At({x, 262}, {280, 96}); };
   PressOnBackKey(OnClick(AddButton(page, "map", {Hue::Blue, "map", "hud.map"}, at(-150)), screen,
                          &Screen::OnToMapClick));
   OnClick(AddButton(page, "menu", {Hue::Green, "home", "hud.menu"}, at(150)), screen,

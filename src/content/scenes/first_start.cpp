@@ -39,12 +39,13 @@ void BuildFirstRiderScene(SceneBuilder& scene) {
     OnClick(tile.button, card, &CharacterSelectionCard::OnSelect);
   }
 
-  GameObject& plate = AddPlate(screen, At({-190, 274}, {560, 124}));
+  // High enough to leave the bottom edge to the notice that progress cannot be saved.
+  GameObject& plate = AddPlate(screen, At({-190, 248}, {560, 124}));
   AddLabel(plate, "first.name", At({56, -38}, {380, 32}), Outlined(22, Palette::kGold));
   auto& controller = screen.Add<CharacterSelectionController>(
       AddPortrait(plate, At({-216, 0}, {104, 104})), AddNameField(plate, At({56, 16}, {400, 72})));
   OnClick(
-      AddButton(screen, "confirm", {Hue::Green, "next", "first.next"}, At({300, 276}, {340, 108})),
+      AddButton(screen, "confirm", {Hue::Green, "next", "first.next"}, At({300, 250}, {340, 108})),
       controller, &CharacterSelectionController::Finish);
   AddWayOut(screen);
 }
@@ -68,7 +69,7 @@ void BuildFirstMountScene(SceneBuilder& scene) {
     OnClick(tile.button, controller, &Controller::ChooseMount, i);
   }
   OnClick(
-      AddButton(screen, "confirm", {Hue::Green, "play", "first.ride"}, At({0, 290}, {380, 104})),
+      AddButton(screen, "confirm", {Hue::Green, "play", "first.ride"}, At({0, 258}, {380, 104})),
       controller, &Controller::ApplySelection);
   AddWayOut(screen);
 }

@@ -7,6 +7,7 @@
 #include "game_state/game_data.h"
 #include "platform/animation/animator.h"
 #include "platform/ui/scroll_view.h"
+#include "screens/campaign/island_title.h"
 #include "screens/campaign/level_selection.h"
 
 namespace ember {
@@ -30,11 +31,12 @@ void AddWaves(GameObject& map) {
   }
 }
 
-void AddIsland(GameObject& map, std::string_view style) {
+// Returns where its middle lies across the map.
+float AddIsland(GameObject& map, std::string_view style) {
   const Sprite island(fmt::format("screens/map_{}", style));
   const Box view = island.GetShape().view;
   AddImage(map, island, OnMap(view.Centre(), view.Size()));
-  AddRibbon(map, fmt::format("style.{}", style), OnMap({view.Centre().x - 50, -304}, {470, 84}));
+  return view.Centre().x;
 }
 
 // They hang at the map's right end and hide what is not open yet.
@@ -98,11 +100,19 @@ void BuildLevelMapScene(SceneBuilder& scene) {
   selection.Content = sea.Add<ScrollView>().content = map.Get<Rect>();
   selection.Content->pivot = Anchor::kLeft;
   AddWaves(map);
-  for (const std::string_view style : kStyleNames) AddIsland(map, style);
+  std::vector<IslandTitle::Island> islands;
+  for (const std::string_view style : kStyleNames) {
+    islands.push_back({AddIsland(map, style), fmt::format("style.{}", style)});
+  }
   AddStops(map);
   AddClouds(map);
 
   GameObject& front = AddCanvas(scene, "front", 1);
+  // Above the map, between the back button and the balances.
+  auto& title = front.Add<IslandTitle>();
+  title.content = selection.Content;
+  title.islands = std::move(islands);
+  title.title = AddRibbon(front, title.islands.front().key, At(Anchor::kTop, {0, 56}, {470, 84}));
   OnClick(AddBackButton(front), selection, &level_selection::menu);
   AddBalances(front);
   AddReviewPrompt(front);

@@ -63,7 +63,8 @@ void AddShowcase(GameObject& screen) {
 // A square button with a picture over its label.
 std::pair<Button&, Image&> AddDoor(GameObject& parent, const std::string& name, Sprite picture,
                                    float x) {
-  Button& button = AddButton(parent, name, {Hue::Blue}, At({x, 246}, {150, 146}));
+  // Clear of the notice on the bottom edge.
+  Button& button = AddButton(parent, name, {Hue::Blue}, At({x, 240}, {150, 136}));
   Image& image = AddImage(button.Object(), picture, At({0, -22}, {92, 92}));
   AddLabel(button.Object(), "menu." + name, At({0, 38}, {132, 34}), Outlined(22));
   return {button, image};

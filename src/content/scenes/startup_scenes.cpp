@@ -23,8 +23,8 @@ constexpr int kUnderTheLoadingPicture = kAboveEveryScreen - 1;
 // Under the small notice too, which its dimmer leaves to be read.
 constexpr int kUnderTheNotices = kUnderTheLoadingPicture - 1;
 // On the bottom edge, between the control pad and the bomb, below the menus' buttons and right of
-// the menu's mount name.
-constexpr Place kNoticePlace = At(Anchor::kBottom, {40, -25}, {420, 40});
+// the menu's mount name. A screen that fills that place marks a spot for it.
+constexpr Place kNoticePlace = At(Anchor::kBottom, {40, -25}, {384, 40});
 
 GameObject& AddCentred(GameObject& parent, std::string name, float y, Vec2 size) {
   GameObject& object = parent.AddChild(std::move(name));
@@ -52,7 +52,8 @@ void AddUnsavedNotice(GameObject& object) {
   AddIcon(plate, "unsaved", At(Anchor::kLeft, {24, 0}, {34, 34}));
   TextStyle oneLine = Outlined(22);
   oneLine.wrap = false;
-  AddLabel(plate, "startup.unsaved", At({20, 0}, {360, 34}), oneLine);
+  AddLabel(plate, "startup.unsaved", At({18, 0}, {324, 34}), oneLine);
+  plate.Add<FollowsNoticeSpot>();
   object.Add<UnsavedNotice>().notice = plate;
 }
 

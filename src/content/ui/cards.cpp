@@ -70,7 +70,7 @@ void AddUpgradeRow(GameObject& object, MountCard& card) {
   card.upgradeElem = AddBox(object, "next level", row);
   card.upgradeAvatar = AddSilhouette(*card.upgradeElem, -158);
 
-  Button& upgrade = AddButton(*card.upgradeElem, "upgrade", {Hue::Orange}, At({42, 2}, {310, 78}));
+  Button& upgrade = AddButton(*card.upgradeElem, "upgrade", {Hue::Orange}, At({42, 2}, {310, 72}));
   AddLabel(upgrade.Object(), "mounts.upgrade", At({-62, -5}, {160, 48}), Outlined(25));
   card.upgradeCostLabel = AddPriceTag(upgrade.Object(), At({84, -5}, {120, 38})).amount;
   card.upgradeButton = OnClick(upgrade, card, &MountCard::OnUpgradeClickCall);

@@ -83,6 +83,7 @@ GameObject& AddCarousel(GameObject& parent, CarouselControls& controls) {
   auto& detector = stage.Add<SwipeDetector>();
   GameObject& cards = AddBox(stage, "cards", At({0, kCardsY}, {0, 0}));
   controls.detector = detector;
+  AddNoticeSpotAtBottomLeft(stage);
   controls.leftButton =
       OnClick(AddArrow(stage, "previous", "left", -1), detector, &SwipeDetector::OnSwipeRight);
   controls.rightButton =

@@ -3,6 +3,7 @@
 #include "platform/animation/figure.h"
 #include "screens/audio/sound_on_click.h"
 #include "screens/widgets/back_key.h"
+#include "screens/widgets/unsaved_notice.h"
 
 namespace ember {
 namespace {
@@ -171,6 +172,11 @@ Button& AddCloseButton(GameObject& panel) {
 Button& PressOnBackKey(Button& button) {
   button.Object().Add<BackKeyListener>([&button] { button.Clicked.Raise(); });
   return button;
+}
+
+void AddNoticeSpotAtBottomLeft(GameObject& parent) {
+  // The notice's middle, with its left edge as far from the display's as the back button's.
+  AddBox(parent, "notice spot", At(Anchor::kBottomLeft, {210, -25}, {0, 0})).Add<NoticeSpot>();
 }
 
 }  // namespace ember

@@ -136,4 +136,10 @@ Button& AddCloseButton(GameObject& panel);
 // Lets the back key press that button while it is shown.
 Button& PressOnBackKey(Button& button);
 
+// --- Notices.
+
+// Moves the notice that progress cannot be saved, while `parent` is shown, from the bottom middle
+// to the bottom left corner, for a screen whose own widgets fill the bottom middle.
+void AddNoticeSpotAtBottomLeft(GameObject& parent);
+
 }  // namespace ember

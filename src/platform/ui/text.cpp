@@ -1,8 +1,10 @@
 #include "platform/ui/text.h"
 
+#include <limits>
 #include <tuple>
 #include <utility>
 
+#include "platform/graphics/font.h"
 #include "platform/storage/localisation.h"
 
 namespace ember {
@@ -17,6 +19,19 @@ void Text::SetValue(std::string text) {
 void Text::SetKey(std::string key) {
   _key = std::move(key);
   _value.clear();
+}
+
+Box Text::InkBounds() {
+  // Capitals stand as high above the baseline as twice its depth below the middle of the line.
+  constexpr float kCapitals = 2 * Font::kBaseline;
+  const TextLayout& layout = Layout();
+  if (layout.letters.empty()) return {};
+  Box ink{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+  for (const auto& [code, pen] : layout.letters) {
+    ink.min = glm::min(ink.min, pen - Vec2{0, kCapitals * layout.size});
+    ink.max = glm::max(ink.max, pen + Vec2{Font::Advance(code) * layout.size, 0});
+  }
+  return PlacementOf(Object()).toScreen.Bounds(ink);
 }
 
 const TextLayout& Text::Layout() {

@@ -22,6 +22,9 @@ class Text final : public Visual {
 
   // Whether the text is too long for its rectangle even at the smallest size.
   bool Overflows() { return Layout().overflows; }
+  // Where its letters stand on the screen, from the tops of the capitals to the baseline; empty
+  // when it shows none. What a player reads, which a long rectangle may hold with room to spare.
+  Box InkBounds();
 
   void Draw(Painter& painter) override { DrawText(painter, Layout(), style); }
 

@@ -32,6 +32,7 @@ void DoublePrizeControl::Update() {
   if (!screen->IsDoublePrizeTaken()) return;
   Get<Button>()->interactable = false;
   for (const Ref<Image>& image : VisibleElements) image->SetEnabled(false);
+  if (label) label->position.x = 0;
 }
 
 void WatchToContinueControl::Update() {

@@ -28,6 +28,7 @@ class DoublePrizeControl final : public Component {
  public:
   Ref<VictoryDeathScreen> screen;
   std::vector<Ref<Image>> VisibleElements;
+  Ref<Rect> label;  // Beside the images, then alone in the middle.
 
  private:
   void Update() override;

@@ -2,6 +2,7 @@
 
 #include "game_state/saved/scrambled_prefs.h"
 #include "platform/core/core.h"
+#include "platform/ui/rect.h"
 
 namespace ember {
 
@@ -17,6 +18,24 @@ class UnsavedNotice final : public Component {
     const bool failing = ScrambledPrefs::CannotSave();
     if (notice && notice->ActiveSelf() != failing) notice->SetActive(failing);
   }
+};
+
+// Marks where a screen whose widgets fill the notice's usual place has room for its middle: the
+// notice takes the anchor and the position of the spot's `Rect`, which lies on a box as large as
+// the display.
+class NoticeSpot final : public Component {};
+
+// Keeps the notice on its object in the spot of the frontmost screen shown that has one, or else
+// in its own place.
+class FollowsNoticeSpot final : public Component {
+ private:
+  void OnCreate() override;
+  void OnEnable() override { Follow(); }
+  void LateUpdate() override { Follow(); }
+  void Follow();
+
+  Vec2 _anchor{0};
+  Vec2 _position{0};
 };
 
 }  // namespace ember
