@@ -76,6 +76,7 @@ class MenuLayout : public MenuTest {
       page->SetActive(true);
       const std::string shown = fmt::format("{} with {}", screen, page->Name());
       ExpectTidy(shown);
+      if (const char* folder = std::getenv("EMBERHOOF_SHOTS")) TakePictures(folder, shown);
       ShowEachPage(shown, noticesOnly, page.Get());
       if (!page) continue;
       page->SetActive(false);
@@ -90,6 +91,16 @@ class MenuLayout : public MenuTest {
         EXPECT_FALSE(text->Overflows()) << text->Value();
       }
     }
+  }
+
+  // German on the first shape, Russian on the second and English on the third.
+  void TakePicture(const std::string& folder, std::string screen, size_t shape) {
+    constexpr std::array kCodes{15, 30, kEnglish};
+    std::ranges::replace(screen, ' ', '_');
+    Use<Display>().size = kShapes[shape];
+    Use<Localisation>().SetLanguage(kCodes[shape]);
+    EXPECT_TRUE(Snapshotter().Take().SavePng(
+        fmt::format("{}/{}_{}.png", folder, kLanguages[LanguageIndex(kCodes[shape])].tag, screen)));
   }
 
  private:
@@ -121,13 +132,7 @@ class MenuLayout : public MenuTest {
   }
 
   void TakePictures(const std::string& folder, const std::string& screen) {
-    constexpr std::array kCodes{15, 30, kEnglish};
-    for (size_t i = 0; i < kShapes.size(); ++i) {
-      Use<Display>().size = kShapes[i];
-      Use<Localisation>().SetLanguage(kCodes[i]);
-      EXPECT_TRUE(Snapshotter().Take().SavePng(
-          fmt::format("{}/{}_{}.png", folder, kLanguages[LanguageIndex(kCodes[i])].tag, screen)));
-    }
+    for (size_t i = 0; i < kShapes.size(); ++i) TakePicture(folder, screen, i);
   }
 };
 
@@ -220,7 +225,8 @@ TEST_F(MenuLayout, MapScrolledAcrossEveryIsland) {
   CompleteLevels(29);
   Enter(Scenes::LEVEL_SELECTION);
   Rect& content = *FindOfType<level_selection>()->Content;
-  for (const Vec2i shape : kShapes) {
+  for (size_t i = 0; i < kShapes.size(); ++i) {
+    const Vec2i shape = kShapes[i];
     Use<Display>().size = shape;
     const float end = Use<Display>().LayoutSize().x - content.Bounds().Size().x;
     for (float x = 0; x > end - kStep; x -= kStep) {
@@ -232,6 +238,10 @@ TEST_F(MenuLayout, MapScrolledAcrossEveryIsland) {
         EXPECT_TRUE(faults.empty())
             << fmt::format("scrolled to {} in {} at {}x{}:\n{}", content.position.x, language.tag,
                            shape.x, shape.y, fmt::join(faults, "\n"));
+      }
+      const char* folder = std::getenv("EMBERHOOF_SHOTS");
+      if (folder && RoundToInt(x) % 450 == 0) {
+        TakePicture(folder, fmt::format("map_at_{}", RoundToInt(-x)), i);
       }
       Use<Localisation>().SetLanguage(kEnglish);
     }

@@ -49,6 +49,7 @@ void AddUnsavedNotice(GameObject& object) {
   object.Add<Canvas>(kUnderTheLoadingPicture);
   object.KeepAcrossScenes();
   GameObject& plate = Hidden(AddPlate(object, kNoticePlace));
+  plate.SetName("notice");
   AddIcon(plate, "unsaved", At(Anchor::kLeft, {24, 0}, {34, 34}));
   TextStyle oneLine = Outlined(22);
   oneLine.wrap = false;
