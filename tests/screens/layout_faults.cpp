@@ -1,5 +1,7 @@
 #include "screens/layout_faults.h"
 
+#include <optional>
+
 #include "platform/core/world.h"
 #include "platform/graphics/display.h"
 #include "platform/ui/button.h"
@@ -19,6 +21,7 @@ constexpr float kOffCentre = 0.04f;
 
 enum class Kind { Text, Button, Badge };
 
+// A widget that a player reads or presses, where it is shown.
 struct Item {
   GameObject* object;
   Kind kind;
@@ -44,7 +47,7 @@ bool Holds(const GameObject& outer, const GameObject& inner) {
   return false;
 }
 
-// A drawing rather than a plain colour, such as a dimmer or the sea.
+// A drawing rather than a plain colour, such as a dimmer's or the sea's.
 bool IsGround(const GameObject& object) {
   const Ref<Image> image = object.Get<Image>();
   return image && image->Enabled() && !image->solid;
@@ -72,6 +75,7 @@ std::optional<Kind> KindOf(GameObject& object) {
   return std::nullopt;
 }
 
+// One look at the canvases shown now: their widgets as they are drawn, and the curtains between.
 class Survey {
  public:
   Survey() : _display{Vec2{0}, Vec2{Use<Display>().size}} {
