@@ -13,6 +13,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/video/video_player.h"
+#include "screens/campaign/island_title.h"
 #include "screens/campaign/level_selection.h"
 #include "screens/hud/belt.h"
 #include "screens/layout_faults.h"
@@ -238,6 +239,13 @@ TEST_F(MenuLayout, MapScrolledAcrossEveryIsland) {
         EXPECT_TRUE(faults.empty())
             << fmt::format("scrolled to {} in {} at {}x{}:\n{}", content.position.x, language.tag,
                            shape.x, shape.y, fmt::join(faults, "\n"));
+      }
+      // The heading names the island in view: the meadows at the left end, the wastes at the right.
+      const std::string& island = FindOfType<IslandTitle>()->title->Key();
+      if (x == 0) {
+        EXPECT_EQ(island, "style.default");
+      } else if (x <= end) {
+        EXPECT_EQ(island, "style.fireland");
       }
       const char* folder = std::getenv("EMBERHOOF_SHOTS");
       if (folder && RoundToInt(x) % 450 == 0) {
