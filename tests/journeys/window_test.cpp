@@ -1,5 +1,6 @@
 #include <csignal>
 #include <map>
+#include <optional>
 #include <thread>
 
 #include "game_state/game_data.h"
@@ -17,6 +18,34 @@ using Errors = ChildProcess::Errors;
 // The shipped program, on a data folder that `game` can open afterwards.
 class RealProgram : public JourneyTest {
  protected:
+  // An X server of its own size, with a window manager where the test wants a desktop's.
+  class Screen {
+   public:
+    explicit Screen(Vec2i size, bool managed = false)
+        : _server({"Xvfb", "-displayfd", "1", "-screen", "0",
+                   fmt::format("{}x{}x24", size.x, size.y), "-nolisten", "tcp"}),
+          _display(":" + _server.ReadLine().value()) {
+      if (!managed) return;
+      _manager.emplace(std::vector<std::string>{"env", "DISPLAY=" + _display, "openbox",
+                                                "--startup", "echo managing"});
+      EXPECT_TRUE(_manager->AwaitLine("managing")) << "the window manager did not start";
+    }
+    ~Screen() {
+      _manager.reset();
+      _server.Send(SIGTERM);
+      _server.Finish();
+    }
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+
+    const std::string& Display() const { return _display; }
+
+   private:
+    ChildProcess _server;
+    std::string _display;
+    std::optional<ChildProcess> _manager;
+  };
+
   std::vector<std::string> Command(const std::string& display, std::vector<std::string> options) {
     // The graphics drivers keep memory to the end, which is none of our business.
     options.insert(options.begin(), {"env", "-u", "WAYLAND_DISPLAY", "DISPLAY=" + display,
@@ -108,9 +137,8 @@ TEST_F(RealProgram, TakesANewPlayersClicksAndKeysInARealWindow) {
   game.reset();
   std::filesystem::remove_all(data.Path());
 
-  ChildProcess server(
-      {"Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp"});
-  const std::string display = ":" + server.ReadLine().value();
+  const Screen screen({1280, 720});
+  const std::string& display = screen.Display();
   ChildProcess program(Command(display, {"--verbose"}), Errors::MixedIn);
   ASSERT_TRUE(program.AwaitLine("Entered scene 'preload'"));
   ASSERT_TRUE(program.AwaitLine("Entered scene 'character_selection_enter'"));
@@ -123,8 +151,6 @@ TEST_F(RealProgram, TakesANewPlayersClicksAndKeysInARealWindow) {
   ASSERT_TRUE(program.AwaitLine("Entered scene 'firstMountSelection'"));
   program.Send(SIGTERM);
   EXPECT_EQ(program.Finish(), 0);
-  server.Send(SIGTERM);
-  server.Finish();
 
   Restart();
   EXPECT_EQ(GameData::PlayerName(), "xy") << "the name offered goes at the first Backspace";
@@ -132,9 +158,8 @@ TEST_F(RealProgram, TakesANewPlayersClicksAndKeysInARealWindow) {
 
 TEST_F(RealProgram, OpensWithinADisplaySmallerThanItsWindow) {
   game.reset();
-  ChildProcess server(
-      {"Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-  const std::string display = ":" + server.ReadLine().value();
+  const Screen screen({1024, 768});
+  const std::string& display = screen.Display();
   ChildProcess program(Command(display, {"--verbose"}), Errors::MixedIn);
   ASSERT_TRUE(program.AwaitLine("Entered scene 'preload'"));
 
@@ -145,18 +170,13 @@ TEST_F(RealProgram, OpensWithinADisplaySmallerThanItsWindow) {
   EXPECT_GE(geometry["Y"], 0);
   program.Send(SIGTERM);
   EXPECT_EQ(program.Finish(), 0);
-  server.Send(SIGTERM);
-  server.Finish();
 }
 
 TEST_F(RealProgram, OpensWithItsFrameOnAScreenOfItsOwnSize) {
   game.reset();
   constexpr Vec2i kScreen{1280, 720};
-  ChildProcess server({"Xvfb", "-displayfd", "1", "-screen", "0",
-                       fmt::format("{}x{}x24", kScreen.x, kScreen.y), "-nolisten", "tcp"});
-  const std::string display = ":" + server.ReadLine().value();
-  ChildProcess manager({"env", "DISPLAY=" + display, "openbox", "--startup", "echo managing"});
-  ASSERT_TRUE(manager.AwaitLine("managing"));
+  const Screen screen(kScreen, true);
+  const std::string& display = screen.Display();
   const auto look = [&](ChildProcess& program, const std::string& when) {
     const std::optional<XScreen::Placement> seen = WhereItSettles(display, kScreen);
     ASSERT_TRUE(seen) << "the window manager never framed the window " << when;
@@ -184,8 +204,6 @@ TEST_F(RealProgram, OpensWithItsFrameOnAScreenOfItsOwnSize) {
     program.Send(SIGTERM);
     EXPECT_EQ(program.Finish(), 0);
   }
-  server.Send(SIGTERM);
-  server.Finish();
 }
 
 TEST_F(RealProgram, SwitchesToFullscreenAndBackAndStartsAgainAsThePlayerLeftIt) {
@@ -194,12 +212,9 @@ TEST_F(RealProgram, SwitchesToFullscreenAndBackAndStartsAgainAsThePlayerLeftIt) 
   game.reset();
   constexpr Vec2i kScreen{1920, 1080};
   constexpr Vec2i kWindow{1280, 720};
-  ChildProcess server({"Xvfb", "-displayfd", "1", "-screen", "0",
-                       fmt::format("{}x{}x24", kScreen.x, kScreen.y), "-nolisten", "tcp"});
-  const std::string display = ":" + server.ReadLine().value();
   // On a desktop, the window manager is the one that lets a window fill the screen.
-  ChildProcess manager({"env", "DISPLAY=" + display, "openbox", "--startup", "echo managing"});
-  ASSERT_TRUE(manager.AwaitLine("managing"));
+  const Screen screen(kScreen, true);
+  const std::string& display = screen.Display();
   const auto start = [&](std::vector<std::string> options) {
     options.emplace_back("--verbose");
     auto program = std::make_unique<ChildProcess>(Command(display, options), Errors::MixedIn);
@@ -239,9 +254,8 @@ TEST_F(RealProgram, StaysAWindowWhereNoWindowManagerCanMakeItFillTheScreen) {
   EnterLevel(*game, "1");
   game.reset();
   constexpr Vec2i kWindow{1280, 720};
-  ChildProcess server(
-      {"Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
-  const std::string display = ":" + server.ReadLine().value();
+  const Screen screen({1920, 1080});
+  const std::string& display = screen.Display();
   for (const bool pressed : {true, false}) {
     ChildProcess program(Command(display, {"--verbose"}), Errors::MixedIn);
     ASSERT_TRUE(program.AwaitLine("Entered scene 'menu'"));
@@ -257,8 +271,6 @@ TEST_F(RealProgram, StaysAWindowWhereNoWindowManagerCanMakeItFillTheScreen) {
     EXPECT_EQ(program.Finish(), 0);
     EXPECT_FALSE(KeptFullscreen(Preferences(data.Path() / "save.db"))) << "nothing to keep";
   }
-  server.Send(SIGTERM);
-  server.Finish();
 }
 
 TEST_F(RealProgram, RefusesToStartWithOneLineThatSaysWhy) {
