@@ -57,7 +57,10 @@ Json ToJson(const MonkeyTally& tally) {
 }
 
 Json ToJson(const AutoplayTally& tally) {
+  Json hurt = Json::array();
+  for (const NavigationCell cell : tally.hurtAt) hurt.push_back({cell.x, cell.y});
   return {{"hearts_lost", tally.heartsLost},
+          {"hurt_at", hurt},
           {"revives", tally.revives},
           {"coins_found", tally.coinsFound},
           {"seconds", RoundToInt(tally.seconds)}};
@@ -104,7 +107,13 @@ void RunPlainCommand(Driver& driver, const std::string& command, Words& words) {
 Json RunCommand(Driver& driver, std::string_view line) {
   Words words(line);
   const auto command = words.Next<std::string>();
-  if (command == "autoplay") return {{"autoplay", ToJson(Autoplay(driver, words.Next<float>()))}};
+  if (command == "autoplay") {
+    const auto seconds = words.Next<float>();
+    const std::string skill = words.Rest();
+    if (!skill.empty() && skill != "person") throw CommandFailed("there is no player " + skill);
+    const AutoplaySkill who = skill.empty() ? AutoplaySkill::Full : AutoplaySkill::Person;
+    return {{"autoplay", ToJson(Autoplay(driver, seconds, who))}};
+  }
   if (command == "monkey") return {{"monkey", ToJson(RunMonkey(driver, words.Next<float>()))}};
   RunPlainCommand(driver, command, words);
   return Json::object();

@@ -15,21 +15,29 @@ namespace {
 
 constexpr float kPageTime = 1;  // For a page to slide in.
 
+autoplay::Style StyleOf(AutoplaySkill skill) {
+  if (skill == AutoplaySkill::Full) return {};
+  return {.lag = 0.25f, .foreseesWalks = false, .patience = 3};
+}
+
 // One sitting of the test player: it rides while the game runs, and answers the pages that stop it.
 class Sitting {
  public:
-  explicit Sitting(Driver& driver) : _driver(driver) {}
+  Sitting(Driver& driver, AutoplaySkill skill) : _driver(driver), _skill(skill) {}
 
   AutoplayTally Play(float seconds) {
     const double began = Time::Clock().now;
     const double end = Time::Clock().realNow + seconds;
     const Ref<CharacterControl> player = LocalPlayer();
     if (!player) throw CommandFailed("there is nobody to play");
-    player->health->Hurt.Subscribe(_listener, [this] { ++_tally.heartsLost; });
+    player->health->Hurt.Subscribe(_listener, [this, player] {
+      ++_tally.heartsLost;
+      _tally.hurtAt.push_back(ExtUtils::PosToNavigationGrid(player->Position()));
+    });
 
     const Ref<LevelReward> reward = GameData::Multiplayer() ? nullptr : LevelReward::Current();
 
-    autoplay::Pilot pilot(_hands);
+    autoplay::Pilot pilot(_hands, StyleOf(_skill));
     while (player && Time::Clock().realNow < end) {
       if (GameData::Pause()) {
         _hands.LetGo();
@@ -87,6 +95,7 @@ class Sitting {
   }
 
   Driver& _driver;
+  AutoplaySkill _skill;
   autoplay::Hands _hands;
   AutoplayTally _tally;
   Entity _listener;
@@ -94,6 +103,8 @@ class Sitting {
 
 }  // namespace
 
-AutoplayTally Autoplay(Driver& driver, float seconds) { return Sitting(driver).Play(seconds); }
+AutoplayTally Autoplay(Driver& driver, float seconds, AutoplaySkill skill) {
+  return Sitting(driver, skill).Play(seconds);
+}
 
 }  // namespace ember

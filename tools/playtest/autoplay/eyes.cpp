@@ -29,6 +29,7 @@ namespace {
 constexpr float kNoticeDistance = 12;
 constexpr float kRainFallTime = 1;
 constexpr float kTouchDistance = 0.55f;
+constexpr float kBiteWindUp = 0.5f;  // A flower or an eater rears up for as long.
 
 constexpr float kTentacleWarningShare = 0.3f;
 constexpr float kLurkerReachShare = 1.9f;
@@ -65,8 +66,10 @@ bool HasTentaclesOut(const static_enemy2& lurker) {
 
 }  // namespace
 
-Eyes::Eyes()
-    : _walls({levelController::Width(), levelController::Height()}, Ground::Open, Ground::Wall),
+Eyes::Eyes(const Style& style)
+    : _lag(style.lag),
+      _readsPaths(style.foreseesWalks),
+      _walls({levelController::Width(), levelController::Height()}, Ground::Open, Ground::Wall),
       _thorns(FindAllOfType<dangerblock>()) {
   for (const Ref<GameObject>& wall : FindAllWithTag(Tags::LET)) {
     if (wall->Get<lift_block>()) {
@@ -94,7 +97,20 @@ Field Eyes::Look(const CharacterControl& player) {
   SeeBombs(field);
   SeeFoes(field);
   SeePrizes(field);
+  if (_lag > 0) SeeLate(field);
   return field;
+}
+
+// The layout, the bombs and their fire are known as they are; what moves by itself is acted on
+// late.
+void Eyes::SeeLate(Field& field) {
+  _glimpses.push_back({Time::Now(), field.foes, field.bullets, field.thornsIn});
+  const float seen = Time::Now() - _lag;
+  while (_glimpses.size() > 1 && _glimpses[1].at <= seen) _glimpses.pop_front();
+  Glimpse& late = _glimpses.front();
+  field.foes = late.foes;
+  field.bullets = late.bullets;
+  field.thornsIn = late.thornsIn;
 }
 
 float Eyes::SinceBegan(GameObject& object, bool active) {
@@ -167,11 +183,13 @@ void Eyes::SeeFoes(Field& field) {
 
 std::optional<Foe> Eyes::SeeWalker(GameObject& object, Foe foe) {
   const EnemyMovementControl& mover = *object.Get<EnemyMovementControl>();
-  foe.heading = mover.CanMove() ? PlaceOf(mover.TargetPos) : foe.place;
+  foe.heading = mover.CanMove() && _readsPaths ? PlaceOf(mover.TargetPos) : foe.place;
   foe.facing = WayOf(mover.Direction);
   foe.speed = InCells(mover.Speed);
   if (const auto biter = object.Get<enemy_0>()) {
     foe.reach = InCells(biter->dist);
+    foe.sinceAttack = SinceBegan(object, biter->IsRoutineRunning("Attacking"));
+    foe.windUp = kBiteWindUp;
   } else if (const auto chaser = object.Get<enemy_1>()) {
     foe.kind = Foe::Kind::Chaser;
     foe.reach = InCells(chaser->dist_attack);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <deque>
+
 #include "playtest/autoplay/field.h"
+#include "playtest/autoplay/style.h"
 
 namespace ember {
 class CharacterControl;
@@ -13,7 +16,7 @@ namespace ember::autoplay {
 // thorns by watching them, so it must look several times a second.
 class Eyes {
  public:
-  Eyes();
+  explicit Eyes(const Style& style = {});
 
   Field Look(const CharacterControl& player);
 
@@ -25,7 +28,16 @@ class Eyes {
     bool active = false;
   };
 
+  // What moves on its own, as seen at one moment.
+  struct Glimpse {
+    float at = 0;
+    std::vector<Foe> foes;
+    std::vector<Bullet> bullets;
+    Grid<float> thornsIn;
+  };
+
   float SinceBegan(GameObject& object, bool active);
+  void SeeLate(Field& field);
   void SeeGround(Field& field);
   void SeeBombs(Field& field);
   void SeeFoes(Field& field);
@@ -33,6 +45,9 @@ class Eyes {
   std::optional<Foe> SeeWalker(GameObject& object, Foe foe);
   std::optional<Foe> SeeStander(GameObject& object, Foe foe);
 
+  float _lag;
+  bool _readsPaths;
+  std::deque<Glimpse> _glimpses;  // Oldest first, the last one no older than the lag.
   Grid<Ground> _walls;
   std::vector<Ref<GameObject>> _gates;
   std::vector<Ref<dangerblock>> _thorns;

@@ -13,11 +13,26 @@ constexpr float kWalkerRange = 6;
 // How much nearer than the middle of its cell a rider may be to an enemy.
 constexpr float kBerth = 0.35f;
 constexpr Vec2 kGolemReach{1.08f, 1.6f};
+constexpr float kTouch = 0.55f;  // The reach of a body.
 
 // How far a cell lies outside the golem's reach.
 float GapToGolem(const Foe& golem, Cell cell) {
   const Vec2 gap = glm::max(glm::abs(Vec2{cell} - golem.place) - kGolemReach, 0.0f);
   return gap.x + gap.y;
+}
+
+Routes WalksOf(const Field& field, const Foe& foe, float range) {
+  const auto costOf = [&field](Cell cell) {
+    return field.IsOpen(cell) && !field.HasThorns(cell) ? 1 : kNever;
+  };
+  return {field.Size(), CellAt(foe.place), costOf, range};
+}
+
+// How far a walker has to go to touch a rider in the middle of that cell.
+float WalkingGap(const Foe& foe, const Routes& walks, Cell cell) {
+  const float straight = glm::distance(Vec2{cell}, foe.place);
+  const float detour = walks.Cost(cell) - glm::distance(Vec2{cell}, Vec2{CellAt(foe.place)});
+  return straight + detour - kBerth;
 }
 
 bool IsOnLeg(const Foe& foe, Cell cell) {
@@ -28,15 +43,25 @@ bool IsOnLeg(const Foe& foe, Cell cell) {
 
 }  // namespace
 
-Forecast::Forecast(const Field& field)
-    : _field(field), _burnsAt(field.Size(), kNever), _firstHazard(field.Size(), -1) {
+Forecast::Forecast(const Field& field, Foresight foresight)
+    : _field(field),
+      _foresight(foresight),
+      _blow(Risk::kHit * foresight.blows),
+      _burnsAt(field.Size(), kNever),
+      _firstHazard(field.Size(), -1) {
   ForeseeBlasts();
   ForeseeThorns();
   for (const Bullet& bullet : field.bullets)
     ForeseeMissile(bullet.place, bullet.way, bullet.speed, 0, false);
   for (const Foe& foe : field.foes) {
     using enum Foe::Kind;
-    if (foe.kind == Biter || foe.kind == Chaser) ForeseeWalker(foe);
+    if (foe.kind == Biter || foe.kind == Chaser) {
+      if (_foresight.walks) {
+        ForeseeWalker(foe);
+      } else {
+        GlanceAtWalker(foe);
+      }
+    }
     if (foe.kind == Runner) ForeseeRunner(foe);
     if (foe.kind == Shooter) ForeseeShooter(foe);
     if (foe.kind == Ambusher || foe.kind == Lurker) ForeseeStrikesAround(foe);
@@ -137,7 +162,7 @@ void Forecast::ForeseeMissile(Vec2 place, Cell way, float speed, float start, bo
   for (const Cell cell : LineFrom(CellAt(place), way, stopsAtBombs)) {
     const float distance = glm::dot(Vec2{cell} - place, Vec2{way});
     AddTimed(cell, start + std::max(distance - kWidth, 0.0f) / speed,
-             start + (distance + kWidth) / speed, Risk::kHit);
+             start + (distance + kWidth) / speed, _blow);
   }
 }
 
@@ -146,22 +171,33 @@ void Forecast::ForeseeMissile(Vec2 place, Cell way, float speed, float start, bo
 void Forecast::ForeseeWalker(const Foe& foe) {
   constexpr float kTurnChance = 0.3f;
   constexpr float kChaseChance = 0.7f;
-  const auto costOf = [this](Cell cell) {
-    return _field.IsOpen(cell) && !_field.HasThorns(cell) ? 1 : kNever;
-  };
   const Cell home = CellAt(foe.place);
-  const Routes walks(_field.Size(), home, costOf, foe.stunned ? 2 : kWalkerRange);
+  const Routes walks = WalksOf(_field, foe, foe.stunned ? 2 : kWalkerRange);
   for (const Cell cell : walks.Reached()) {
-    const float straight = glm::distance(Vec2{cell}, foe.place);
-    const float detour = walks.Cost(cell) - glm::distance(Vec2{cell}, Vec2{home});
-    const float gap = straight + detour - foe.reach - kBerth;
+    const float gap = WalkingGap(foe, walks, cell) - foe.reach;
     if (gap <= 0) {
-      Add(cell, {0, kNever, Risk::kHit, true});
+      Add(cell, {0, kNever, _blow, true});
     } else if (!foe.stunned) {
       const bool inLine = cell.x == home.x || cell.y == home.y;
       const bool chased = foe.kind == Foe::Kind::Chaser && inLine;
       const float chance = IsOnLeg(foe, cell) ? 1 : chased ? kChaseChance : kTurnChance;
-      Add(cell, {gap / foe.speed, kNever, Risk::kHit * chance, true});
+      Add(cell, {gap / foe.speed, kNever, _blow * chance, true});
+    }
+  }
+}
+
+// Without foresight one keeps clear of a walker's body, and of its reach once it is seen to rear
+// up; where it might go is seen only when it gets there.
+void Forecast::GlanceAtWalker(const Foe& foe) {
+  constexpr float kGlanceRange = 3;
+  const Routes walks = WalksOf(_field, foe, kGlanceRange);
+  const bool rearing = foe.sinceAttack < foe.windUp;
+  for (const Cell cell : walks.Reached()) {
+    const float gap = WalkingGap(foe, walks, cell);
+    if (gap - std::min(foe.reach, kTouch) <= 0) {
+      Add(cell, {0, kNever, _blow});
+    } else if (rearing && gap - foe.reach <= 0) {
+      Add(cell, {0, foe.windUp - foe.sinceAttack + kLookLag, _blow});
     }
   }
 }
@@ -176,7 +212,7 @@ void Forecast::ForeseeRunner(const Foe& foe) {
     // It stays where the charge ends.
     const std::vector<Cell> line = LineFrom(CellAt(foe.place), foe.facing, true);
     const float arrival = start + static_cast<float>(line.size() - 1) / foe.attackSpeed;
-    Add(line.back(), {arrival, kNever, Risk::kHit});
+    Add(line.back(), {arrival, kNever, _blow});
   }
   if (foe.stunned) return;
   for (const Cell way : kWays) {
@@ -213,12 +249,12 @@ void Forecast::ForeseeStrikesAround(const Foe& foe) {
       if (!resting) {
         // Going up to it is what draws the first strike, so that must not look too dear.
         const bool roused = glm::distance(foe.place, _field.rider.place) < foe.alertDistance;
-        Add(cell, {0, kNever, roused ? Risk::kHit / 2 : Risk::kUnease / 2});
+        Add(cell, {0, kNever, roused ? _blow / 2 : Risk::kUnease / 2});
         continue;
       }
       for (int strike = 0; strike < kStrikesAhead; ++strike) {
         const float time = static_cast<float>(strike) * foe.period + foe.windUp - foe.sinceAttack;
-        AddTimed(cell, time - kLookLag, time + (lurker ? kTentacleTime : kAmbushTime), Risk::kHit);
+        AddTimed(cell, time - kLookLag, time + (lurker ? kTentacleTime : kAmbushTime), _blow);
       }
     }
   }
@@ -239,8 +275,8 @@ void Forecast::ForeseeGolem(const Foe& foe) {
     for (offset.y = -kRange; offset.y <= kRange; ++offset.y) {
       const Cell cell = CellAt(foe.place) + offset;
       const float gap = GapToGolem(foe, cell) - kBerth;
-      if (gap <= 0) AddTimed(cell, landing, landing + kLookLag, Risk::kHit);
-      const float risk = gap <= 0 ? Risk::kHit : Risk::kHit / 2;
+      if (gap <= 0) AddTimed(cell, landing, landing + kLookLag, _blow);
+      const float risk = gap <= 0 ? _blow : _blow / 2;
       Add(cell, {std::max(gap / foe.speed, rested), kNever, risk, true});
     }
   }

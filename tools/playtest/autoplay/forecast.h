@@ -11,10 +11,16 @@ inline constexpr float kHit = 2000;
 inline constexpr float kUnease = 4;
 }  // namespace Risk
 
+// What a forecast takes into account of enemies.
+struct Foresight {
+  bool walks = true;  // Where walkers are bound and could be; else only where they are seen.
+  float blows = 1;    // The share of the price of a blow that is feared now.
+};
+
 // Where and when it will be dangerous in the next few seconds.
 class Forecast {
  public:
-  explicit Forecast(const Field& field);
+  explicit Forecast(const Field& field, Foresight foresight = {});
 
   // The price of being on that cell for that stretch of time.
   float RiskAt(Cell cell, float from, float until) const;
@@ -38,6 +44,7 @@ class Forecast {
   void ForeseeThorns();
   void ForeseeMissile(Vec2 place, Cell way, float speed, float start, bool stopsAtBombs);
   void ForeseeWalker(const Foe& foe);
+  void GlanceAtWalker(const Foe& foe);
   void ForeseeRunner(const Foe& foe);
   void ForeseeShooter(const Foe& foe);
   void ForeseeStrikesAround(const Foe& foe);
@@ -46,6 +53,8 @@ class Forecast {
   bool IsInGolemsReach(Cell cell) const;
 
   const Field& _field;
+  Foresight _foresight;
+  float _blow;  // The price of an enemy's blow or shot.
   Grid<float> _burnsAt;
   Grid<int> _firstHazard;
   std::vector<Hazard> _hazards;

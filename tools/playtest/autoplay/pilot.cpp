@@ -13,6 +13,7 @@ constexpr float kMostUrge = 60;
 constexpr float kBombRisk = 60;  // What a bomb may add to the danger, for each unit of urge.
 constexpr float kTurnBackGain = 15;
 constexpr float kRestlessTime = 12;
+constexpr float kBravado = 0.1f;  // What is left of the fear of a blow, once patience is gone.
 
 // Whether a bomb laid here stands a fair chance of catching or stopping it.
 bool IsInBombingRange(const Field& field, const Foe& foe, const Routes& walks) {
@@ -46,11 +47,16 @@ float Pilot::Urge() const {
   return std::min(1 + impatience * impatience * 2, kMostUrge);
 }
 
+Forecast Pilot::Foresee(const Field& field) const {
+  const bool bold = _errands.Stalled() > _style.patience;
+  return Forecast(field, {.walks = _style.foreseesWalks, .blows = bold ? kBravado : 1});
+}
+
 void Pilot::Think(const Field& field) {
   _thoughtAt = Time::Now();
   _speed = field.rider.speed;
   const Leg leg = _errands.NextLeg(field);
-  const Forecast forecast(field);
+  const Forecast forecast = Foresee(field);
   const Footwork footwork(field, forecast, leg.goal, Urge());
   if (!IsInMiddleOf(field.rider.cell, field.rider.place)) {
     _next = ChooseBetweenCells(field, forecast, footwork);
@@ -92,7 +98,7 @@ std::optional<Move> Pilot::TryBomb(const Field& field, const Forecast& forecast,
   const bool ready = Time::Now() - _bombedAt > 2 * ThrowBomb::THROW_BOMB_COOLDOWN;
   if (!ready || field.rider.bombs <= 0 || !field.IsOpen(field.rider.cell)) return std::nullopt;
   const Field laid = field.WithBombLaid();
-  const Forecast after(laid);
+  const Forecast after = Foresee(laid);
   if (!IsWorthABomb(field, forecast, after, leg)) return std::nullopt;
   const Move escape = Footwork(laid, after, leg.goal, 1).From(field.rider.cell);
   const float tolerance = std::min(kBombRisk * Urge(), Risk::kFire / 2);

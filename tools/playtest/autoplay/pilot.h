@@ -10,7 +10,7 @@ namespace ember::autoplay {
 // Rides one character through one level or match.
 class Pilot {
  public:
-  explicit Pilot(Hands& hands) : _hands(hands) {}
+  Pilot(Hands& hands, const Style& style) : _hands(hands), _style(style), _eyes(style) {}
 
   // Once a frame. It thinks in the middle of each cell and ten times a second.
   void Ride(const CharacterControl& player);
@@ -24,9 +24,11 @@ class Pilot {
   bool IsWorthABomb(const Field& field, const Forecast& before, const Forecast& after,
                     const Leg& leg) const;
   float Urge() const;
+  Forecast Foresee(const Field& field) const;
   bool IsInMiddleOf(Cell cell, Vec2 place) const;
 
   Hands& _hands;
+  Style _style;
   Eyes _eyes;
   Errands _errands;
   std::optional<Cell> _next;  // The cell that it is stepping to.
