@@ -22,6 +22,7 @@
 #include "level_play/field/level_exit.h"
 #include "level_play/player/character_control.h"
 #include "level_play/player/movement.h"
+#include "level_play/player/player_health.h"
 
 namespace ember::autoplay {
 namespace {
@@ -97,8 +98,21 @@ Field Eyes::Look(const CharacterControl& player) {
   SeeBombs(field);
   SeeFoes(field);
   SeePrizes(field);
+  if (!_readsPaths) LearnFromBlows(field, player.health->GetCurrentHealth());
   if (_lag > 0) SeeLate(field);
   return field;
+}
+
+// Whoever cannot tell where walkers are bound learns how far each kind strikes by being struck.
+void Eyes::LearnFromBlows(Field& field, int hearts) {
+  constexpr float kFeltFrom = 0.5f;  // Beyond its reach, for a blow just taken.
+  const bool struck = hearts < std::exchange(_hearts, hearts);
+  for (Foe& foe : field.foes) {
+    const std::pair felt{foe.kind, foe.reach};
+    const bool near = glm::distance(foe.place, field.rider.place) < foe.reach + kFeltFrom;
+    if (struck && near && std::ranges::count(_feltReaches, felt) == 0) _feltReaches.push_back(felt);
+    foe.reachKnown = std::ranges::count(_feltReaches, felt) > 0;
+  }
 }
 
 // The layout, the bombs and their fire are known as they are; what moves by itself is acted on

@@ -38,6 +38,7 @@ class Eyes {
 
   float SinceBegan(GameObject& object, bool active);
   void SeeLate(Field& field);
+  void LearnFromBlows(Field& field, int hearts);
   void SeeGround(Field& field);
   void SeeBombs(Field& field);
   void SeeFoes(Field& field);
@@ -48,6 +49,9 @@ class Eyes {
   float _lag;
   bool _readsPaths;
   std::deque<Glimpse> _glimpses;  // Oldest first, the last one no older than the lag.
+  // The kinds of walker, told apart by their reach, that have struck the rider.
+  std::vector<std::pair<Foe::Kind, float>> _feltReaches;
+  int _hearts = 0;
   Grid<Ground> _walls;
   std::vector<Ref<GameObject>> _gates;
   std::vector<Ref<dangerblock>> _thorns;

@@ -47,6 +47,7 @@ struct Foe {
   float attackSpeed = 0;  // Of its bullets or its charge.
   bool charging = false;
   bool stunned = false;
+  bool reachKnown = true;  // Whether the rider has learnt how far beyond its body it strikes.
 };
 
 // Something worth going to.

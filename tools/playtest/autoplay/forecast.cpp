@@ -186,15 +186,15 @@ void Forecast::ForeseeWalker(const Foe& foe) {
   }
 }
 
-// Without foresight one keeps clear of a walker's body, and of its reach once it is seen to rear
-// up; where it might go is seen only when it gets there.
+// Without foresight one keeps clear of a walker's body, or of its reach once that has been felt,
+// and of its reach while it is seen to rear up; where it might go is seen only when it gets there.
 void Forecast::GlanceAtWalker(const Foe& foe) {
   constexpr float kGlanceRange = 3;
   const Routes walks = WalksOf(_field, foe, kGlanceRange);
   const bool rearing = foe.sinceAttack < foe.windUp;
   for (const Cell cell : walks.Reached()) {
     const float gap = WalkingGap(foe, walks, cell);
-    if (gap - std::min(foe.reach, kTouch) <= 0) {
+    if (gap - (foe.reachKnown ? foe.reach : std::min(foe.reach, kTouch)) <= 0) {
       Add(cell, {0, kNever, _blow});
     } else if (rearing && gap - foe.reach <= 0) {
       Add(cell, {0, foe.windUp - foe.sinceAttack + kLookLag, _blow});
