@@ -17,13 +17,14 @@ constexpr float kPageTime = 1;  // For a page to slide in.
 
 autoplay::Style StyleOf(AutoplaySkill skill) {
   if (skill == AutoplaySkill::Full) return {};
-  return {.lag = 0.25f, .foreseesWalks = false, .patience = 3};
+  return {.lag = 0.25f, .foreseesWalks = false, .patience = 3, .hold = 0.25f, .timing = 0.1f};
 }
 
 // One sitting of the test player: it rides while the game runs, and answers the pages that stop it.
 class Sitting {
  public:
-  Sitting(Driver& driver, AutoplaySkill skill) : _driver(driver), _skill(skill) {}
+  Sitting(Driver& driver, AutoplaySkill skill)
+      : _driver(driver), _skill(skill), _hands(StyleOf(skill).hold) {}
 
   AutoplayTally Play(float seconds) {
     const double began = Time::Clock().now;

@@ -84,7 +84,7 @@ Eyes::Eyes(const Style& style)
   AddLandmarks<Chest>(_landmarks, Prize::Kind::Chest);
 }
 
-Field Eyes::Look(const CharacterControl& player) {
+Field Eyes::See(const CharacterControl& player) {
   std::erase_if(_sightings, [](const Sighting& sighting) { return !sighting.object; });
   Field field;
   field.rider = {
@@ -98,8 +98,28 @@ Field Eyes::Look(const CharacterControl& player) {
   SeeBombs(field);
   SeeFoes(field);
   SeePrizes(field);
-  if (!_readsPaths) LearnFromBlows(field, player.health->GetCurrentHealth());
-  if (_lag > 0) SeeLate(field);
+  return field;
+}
+
+void Eyes::Watch(const CharacterControl& player, Cell held) {
+  if (_lag <= 0) return;
+  _glimpses.push_back({Time::Now(), See(player), player.health->GetCurrentHealth(), held});
+  const float seen = Time::Now() - _lag;
+  while (_glimpses.size() > 1 && _glimpses[1].at <= seen) _glimpses.pop_front();
+}
+
+Vec2 Eyes::RiderPlace(const CharacterControl& player) const {
+  return _glimpses.empty() ? PlaceOf(player.Position()) : Reckon();
+}
+
+Field Eyes::Look(const CharacterControl& player) {
+  if (_glimpses.empty()) {
+    Field field = See(player);
+    if (!_readsPaths) LearnFromBlows(field, player.health->GetCurrentHealth());
+    return field;
+  }
+  Field field = SeeLate(_glimpses.back().field);
+  if (!_readsPaths) LearnFromBlows(field, _glimpses.front().hearts);
   return field;
 }
 
@@ -115,16 +135,37 @@ void Eyes::LearnFromBlows(Field& field, int hearts) {
   }
 }
 
-// The layout, the bombs and their fire are known as they are; what moves by itself is acted on
-// late.
-void Eyes::SeeLate(Field& field) {
-  _glimpses.push_back({Time::Now(), field.foes, field.bullets, field.thornsIn});
-  const float seen = Time::Now() - _lag;
-  while (_glimpses.size() > 1 && _glimpses[1].at <= seen) _glimpses.pop_front();
-  Glimpse& late = _glimpses.front();
-  field.foes = late.foes;
-  field.bullets = late.bullets;
-  field.thornsIn = late.thornsIn;
+// All is seen as it was a while ago. What it did itself since, it knows: where its keys have
+// taken the rider, unless something unseen stopped it, and the bombs that it has laid.
+Field Eyes::SeeLate(const Field& now) const {
+  Field field = _glimpses.front().field;
+  field.rider.place = Reckon();
+  field.rider.cell = CellAt(field.rider.place);
+  field.rider.bombs = now.rider.bombs;
+  field.rider.fire = now.rider.fire;
+  for (const Bomb& bomb : now.bombs) {
+    if (std::ranges::count(field.bombs, bomb.cell, &Bomb::cell) > 0) continue;
+    field.bombs.push_back(bomb);
+    field.ground.At(bomb.cell) = Ground::Bomb;
+  }
+  return field;
+}
+
+Vec2 Eyes::Reckon() const {
+  const Field& seen = _glimpses.front().field;
+  Vec2 place = seen.rider.place;
+  for (size_t i = 0; i + 1 < _glimpses.size(); ++i) {
+    const Cell way = _glimpses[i].held;
+    if (way == Cell{0}) continue;
+    const Cell from = CellAt(place);
+    place += Vec2{way} * seen.rider.speed * (_glimpses[i + 1].at - _glimpses[i].at);
+    // A wall or a block ahead stops it in the middle of its cell.
+    const Ground ahead = seen.ground[from + way];
+    const Vec2 middle{from};
+    if (ahead != Ground::Open && ahead != Ground::Bomb && glm::dot(place - middle, Vec2{way}) > 0)
+      place = way.x != 0 ? Vec2{middle.x, place.y} : Vec2{place.x, middle.y};
+  }
+  return place;
 }
 
 float Eyes::SinceBegan(GameObject& object, bool active) {

@@ -18,6 +18,10 @@ class Eyes {
  public:
   explicit Eyes(const Style& style = {});
 
+  // Once a frame, while late: what it sees now, and the way of the key held.
+  void Watch(const CharacterControl& player, Cell held);
+  // Where it takes its rider to be now.
+  Vec2 RiderPlace(const CharacterControl& player) const;
   Field Look(const CharacterControl& player);
 
  private:
@@ -28,16 +32,18 @@ class Eyes {
     bool active = false;
   };
 
-  // What moves on its own, as seen at one moment.
+  // The field as seen at one moment, and the way of the key held from then.
   struct Glimpse {
     float at = 0;
-    std::vector<Foe> foes;
-    std::vector<Bullet> bullets;
-    Grid<float> thornsIn;
+    Field field;
+    int hearts = 0;
+    Cell held{0};
   };
 
+  Field See(const CharacterControl& player);
   float SinceBegan(GameObject& object, bool active);
-  void SeeLate(Field& field);
+  Field SeeLate(const Field& now) const;
+  Vec2 Reckon() const;
   void LearnFromBlows(Field& field, int hearts);
   void SeeGround(Field& field);
   void SeeBombs(Field& field);
@@ -48,7 +54,7 @@ class Eyes {
 
   float _lag;
   bool _readsPaths;
-  std::deque<Glimpse> _glimpses;  // Oldest first, the last one no older than the lag.
+  std::deque<Glimpse> _glimpses;  // Oldest first, the first one no younger than the lag.
   // The kinds of walker, told apart by their reach, that have struck the rider.
   std::vector<std::pair<Foe::Kind, float>> _feltReaches;
   int _hearts = 0;

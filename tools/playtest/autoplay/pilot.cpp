@@ -29,17 +29,23 @@ bool IsInBombingRange(const Field& field, const Foe& foe, const Routes& walks) {
 }  // namespace
 
 void Pilot::Ride(const CharacterControl& player) {
-  const Vec2 place = PlaceOf(player.Position());
+  _eyes.Watch(player, _hands.Held());
+  const Vec2 place = _eyes.RiderPlace(player);
   const bool arrived = _next && IsInMiddleOf(*_next, place);
   if (arrived || Time::Now() - _thoughtAt >= kThinkInterval) Think(_eyes.Look(player));
   if (_next && IsInMiddleOf(*_next, place)) _next.reset();
-  _hands.Steer(_next ? WayAlong(Vec2{*_next} - place) : Cell{0});
+  // What it means to do as it reaches the middle of a cell, it does a little early or late.
+  const float after = arrived && _style.timing > 0 ? _timing(_random) : 0;
+  _hands.Steer(_next ? WayAlong(Vec2{*_next} - place) : Cell{0}, after);
 }
 
-// Wide enough that no frame steps over it.
+// Wide enough that no frame steps over it, and as wide as the sloppiness of its timing but on
+// the exit, which takes the rider only near its middle.
 bool Pilot::IsInMiddleOf(Cell cell, Vec2 place) const {
   const Vec2 offset = glm::abs(place - Vec2{cell});
-  return std::max(offset.x, offset.y) <= std::max(kMiddle, 0.6f * _speed * Time::Delta());
+  const float sloppy = cell == _exit ? 0 : _style.timing * _speed;
+  const float middle = std::max({kMiddle, 0.6f * _speed * Time::Delta(), sloppy});
+  return std::max(offset.x, offset.y) <= middle;
 }
 
 float Pilot::Urge() const {
@@ -55,6 +61,8 @@ Forecast Pilot::Foresee(const Field& field) const {
 void Pilot::Think(const Field& field) {
   _thoughtAt = Time::Now();
   _speed = field.rider.speed;
+  const auto exit = std::ranges::find(field.prizes, Prize::Kind::Exit, &Prize::kind);
+  if (exit != field.prizes.end()) _exit = exit->cell;
   const Leg leg = _errands.NextLeg(field);
   const Forecast forecast = Foresee(field);
   const Footwork footwork(field, forecast, leg.goal, Urge());

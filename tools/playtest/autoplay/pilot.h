@@ -1,5 +1,7 @@
 #pragma once
 
+#include <random>
+
 #include "playtest/autoplay/errands.h"
 #include "playtest/autoplay/eyes.h"
 #include "playtest/autoplay/footwork.h"
@@ -10,7 +12,8 @@ namespace ember::autoplay {
 // Rides one character through one level or match.
 class Pilot {
  public:
-  Pilot(Hands& hands, const Style& style) : _hands(hands), _style(style), _eyes(style) {}
+  Pilot(Hands& hands, const Style& style)
+      : _hands(hands), _style(style), _eyes(style), _timing(0, 2 * style.timing) {}
 
   // Once a frame. It thinks in the middle of each cell and ten times a second.
   void Ride(const CharacterControl& player);
@@ -33,8 +36,11 @@ class Pilot {
   Errands _errands;
   std::optional<Cell> _next;  // The cell that it is stepping to.
   float _speed = 0;
+  std::optional<Cell> _exit;
   float _thoughtAt = -kNever;
   float _bombedAt = -kNever;
+  std::minstd_rand _random;
+  std::uniform_real_distribution<float> _timing;  // The delay of a change meant for a middle.
 };
 
 }  // namespace ember::autoplay
