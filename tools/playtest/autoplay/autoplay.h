@@ -5,8 +5,9 @@
 
 namespace ember {
 
-// Who plays: the full test player, or one who plays like a person, acting a quarter of a second
-// after what it sees and with no inkling of where an enemy is bound.
+// Who plays: the full test player, or one who plays like a person: it acts a quarter of a second
+// after what it sees, keys as sloppily as a hand does and has no inkling of where an enemy is
+// bound.
 enum class AutoplaySkill { Full, Person };
 
 struct AutoplayTally {

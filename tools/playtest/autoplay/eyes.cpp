@@ -65,6 +65,16 @@ bool HasTentaclesOut(const static_enemy2& lurker) {
                              [&](const auto& one) { return one->Owner.Get() == &lurker; });
 }
 
+// Whether one of its bombs just ahead keeps the rider from going that way.
+bool IsHeldUp(const Field& field, Vec2 place, Cell way) {
+  constexpr float kNearest = 0.51f;
+  return std::ranges::any_of(field.bombs, [&](const Bomb& bomb) {
+    const Vec2 offset = Vec2{bomb.cell} - place;
+    const float ahead = glm::dot(offset, Vec2{way});
+    return ahead > kNearest && ahead <= 1 && glm::length(offset - ahead * Vec2{way}) < ahead;
+  });
+}
+
 }  // namespace
 
 Eyes::Eyes(const Style& style)
@@ -156,7 +166,7 @@ Vec2 Eyes::Reckon() const {
   Vec2 place = seen.rider.place;
   for (size_t i = 0; i + 1 < _glimpses.size(); ++i) {
     const Cell way = _glimpses[i].held;
-    if (way == Cell{0}) continue;
+    if (way == Cell{0} || IsHeldUp(_glimpses[i].field, place, way)) continue;
     const Cell from = CellAt(place);
     place += Vec2{way} * seen.rider.speed * (_glimpses[i + 1].at - _glimpses[i].at);
     // A wall or a block ahead stops it in the middle of its cell.
