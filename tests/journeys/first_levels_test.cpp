@@ -16,8 +16,9 @@ std::string Describe(std::uint64_t seed, const AutoplayTally& tally) {
   return line;
 }
 
-// Each of the first levels brings one new danger: one who reacts a quarter of a second late and
-// cannot tell where enemies are bound must meet it and still win on the first mount's hearts.
+// Each of the first levels brings one new danger: one who sees a quarter of a second late, keys
+// as sloppily as a hand does and cannot tell where enemies are bound must meet it and still win on
+// the first mount's hearts.
 class FirstLevels : public testing::TestWithParam<int> {
  protected:
   LogWatch log;
