@@ -208,7 +208,7 @@ bool Atlas::TakeRasterised(Clock::time_point waitUntil, Clock::time_point stopAt
     if (done->job.generation != _generation) continue;
     _rasterising.erase(done->job.key);
     if (done->failure) std::rethrow_exception(done->failure);
-    if (!_entries.contains(done->job.key)) Keep(done->job, *done->result);
+    if (done->result && !_entries.contains(done->job.key)) Keep(done->job, *done->result);
   }
   return took;
 }
