@@ -7,6 +7,7 @@
 #include "platform/app/failure_box.h"
 #include "platform/app/window.h"
 #include "platform/core/log.h"
+#include "platform/graphics/font.h"
 #include "platform/storage/data_folder.h"
 
 namespace ember {
@@ -50,6 +51,8 @@ void Play(Options options) {
 
   // The window opens only once the boot has found nothing wrong, and outlives what it showed.
   std::optional<Window> window;
+  // Without its typeface the game would show no word, and say so only in its log.
+  Font::Load();
   Engine engine(options.engine);
   BootGame(engine, options.game);
   window.emplace("Emberhoof", options.game.displaySize, options.fullscreen).Run(engine);

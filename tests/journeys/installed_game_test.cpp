@@ -52,6 +52,31 @@ TEST_F(InstalledGame, BootsFromAnyFolderOnTheAssetsItInstalled) {
   server.Finish();
 }
 
+TEST_F(InstalledGame, WithoutItsFontRefusesToStartAndNamesIt) {
+  TemporaryFolder broken;
+  fs::copy(prefix->Path(), broken.Path(), fs::copy_options::recursive);
+  const fs::path font = broken.Path() / "share/emberhoof/fonts/main.ttf";
+  ASSERT_TRUE(fs::remove(font));
+  TemporaryFolder data;
+  ChildProcess program(
+      {"env", "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0",
+       (broken.Path() / "bin/emberhoof").string(), "--data-dir", data.Path().string(), "--verbose"},
+      Errors::MixedIn);
+  std::vector<std::string> lines;
+  bool played = false;
+  while (const auto line = program.ReadLine()) {
+    lines.push_back(*line);
+    // A game without a word to show.
+    played = line->find("Entered scene") != std::string::npos;
+    if (played) break;
+  }
+  if (played) program.Send(SIGTERM);
+  EXPECT_FALSE(played) << "it went on without its font";
+  EXPECT_EQ(program.Finish(), 1);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_THAT(lines.back(), testing::HasSubstr(font.string()));
+}
+
 TEST_F(InstalledGame, GivesTheDesktopAMenuEntryIconsAndTheFontsLicence) {
   const std::string entry = ReadFile(Installed("share/applications/emberhoof.desktop")).value();
   for (const char* line : {"[Desktop Entry]\n", "\nType=Application\n", "\nExec=emberhoof\n",

@@ -52,6 +52,8 @@ Faces& Shared() {
 
 }  // namespace
 
+void Load() { Shared(); }
+
 bool Has(char32_t letter) { return TTF_GlyphIsProvided32(Shared().measuring.get(), letter) != 0; }
 
 float Advance(char32_t letter) {

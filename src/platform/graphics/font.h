@@ -9,6 +9,9 @@ inline constexpr float kLineHeight = 1.2f;
 // From the middle of a line down to its baseline; it puts capitals and digits in the middle.
 inline constexpr float kBaseline = 0.38f;
 
+// Reads the typeface now rather than at the first text; throws, naming the file, where it cannot.
+void Load();
+
 bool Has(char32_t letter);
 float Advance(char32_t letter);
 float Kerning(char32_t before, char32_t letter);
