@@ -1,6 +1,5 @@
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include <cstdlib>
+#include <filesystem>
 
 #include "platform/app/window_shots.h"
 #include "platform/core/random.h"
@@ -20,16 +19,11 @@ constexpr Vec2i kLargeScreen{2560, 1440};
 // SDL's renderer for a real window, or none for the driver's own pictures.
 using RendererName = const char*;
 
-// The display's libraries keep some of what they set up to the end of the process, and are unloaded
-// before the leak check could tell whose it is.
-struct LeaksUnchecked {
-#if defined(__SANITIZE_ADDRESS__)
-  LeaksUnchecked() { __lsan_disable(); }
-  LeaksUnchecked(const LeaksUnchecked&) = delete;
-  LeaksUnchecked& operator=(const LeaksUnchecked&) = delete;
-  ~LeaksUnchecked() { __lsan_enable(); }
-#endif
-};
+// The display's libraries keep threads and memory of their own to the end of the process, where
+// the leak check can trip over them; a real window is drawn in a process of its own, without it.
+constexpr const char* kDrawingChild = "EMBERHOOF_DRAWING_CHILD";
+
+bool InDrawingChild() { return std::getenv(kDrawingChild) != nullptr; }
 
 // A game whose every scene draws the same from its load on, whatever came before, so that floors
 // and walkers come out the same in a level entered first and in one entered later.
@@ -40,7 +34,6 @@ class SameDraws : Entity {
         *this, [](const std::string&) { Random::Generator() = RandomGenerator(kFieldSeed); });
     if (!renderer) return;
     setenv("DISPLAY", display.c_str(), 1);
-    _leaksUnchecked.emplace();
     _window.emplace(kLargeScreen, renderer);
   }
 
@@ -57,7 +50,6 @@ class SameDraws : Entity {
 
  private:
   Driver _driver;
-  std::optional<LeaksUnchecked> _leaksUnchecked;
   std::optional<WindowShots> _window;
 };
 
@@ -79,7 +71,7 @@ int PixelsApart(const Picture& a, const Picture& b) {
 class ManyLevels : public testing::TestWithParam<RendererName> {
  protected:
   ManyLevels() {
-    if (!GetParam()) return;
+    if (!GetParam() || !InDrawingChild()) return;
     const std::string screen = fmt::format("{}x{}x24", kLargeScreen.x, kLargeScreen.y);
     _server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", screen,
                                              "-nolisten", "tcp"});
@@ -93,7 +85,21 @@ class ManyLevels : public testing::TestWithParam<RendererName> {
   std::optional<ChildProcess> _server;
 };
 
+// Runs this test again in a child process that draws in a real window, and passes on its verdict.
+void PlayInDrawingChild() {
+  const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+  ChildProcess child({"env", std::string(kDrawingChild) + "=1", "ASAN_OPTIONS=detect_leaks=0",
+                      std::filesystem::read_symlink("/proc/self/exe").string(),
+                      fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name())},
+                     ChildProcess::Errors::MixedIn);
+  std::string said;
+  while (const auto line = child.ReadLine()) said += *line + "\n";
+  EXPECT_EQ(child.Finish(), 0) << said;
+  EXPECT_NE(said.find("[  PASSED  ] 1 test"), std::string::npos) << said;
+}
+
 TEST_P(ManyLevels, ALevelEnteredAfterOthersLooksAsItDoesAlone) {
+  if (GetParam() && !InDrawingChild()) return PlayInDrawingChild();
   Picture alone;
   {
     SameDraws fresh(display, GetParam());
