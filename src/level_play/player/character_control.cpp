@@ -20,17 +20,36 @@ void CharacterControl::OnCreate() {
   health = Get<PlayerHealth>();
 }
 
+namespace {
+
+// What a rider sets out with: in a level the player's mount and bought hearts, in a match what
+// its player's card names. Nothing for a player who has left the match.
+struct Loadout {
+  Ref<MountCardContent> mount;
+  int extraHearts;
+  Ref<CharacterCardContent> rider;
+};
+
+std::optional<Loadout> LoadoutOf(int playerId) {
+  if (!GameData::Multiplayer()) {
+    return Loadout{GameData::Mount(), GameData::HeartsBought(), GameData::Character()};
+  }
+  const std::optional<MatchCard> card = Use<MatchLink>().Card(playerId);
+  if (!card) return std::nullopt;
+  const ContentDictionary& catalogue = *ContentDictionary::Instance;
+  return Loadout{catalogue.FindMount(card->CurrentMountID), 0,
+                 catalogue.FindCharacterOrDefault(card->CurrentCharacterID)};
+}
+
+}  // namespace
+
 void CharacterControl::Start() {
   BaseCharacter::Start();
-  if (!GameData::Multiplayer()) {
-    return Equip(*GameData::Mount()->info, GameData::HeartsBought(), GameData::Character());
-  }
+  const bool online = GameData::Multiplayer();
   // Its player may have left in the moment since it was made.
-  const std::optional<MatchCard> card = Use<MatchLink>().Card(Get<PlayerNetControl>()->ID);
-  if (!card) return Destroy(Object());
-  const ContentDictionary& catalogue = *ContentDictionary::Instance;
-  Equip(*catalogue.FindMount(card->CurrentMountID)->info, 0,
-        catalogue.FindCharacterOrDefault(card->CurrentCharacterID));
+  const std::optional<Loadout> loadout = LoadoutOf(online ? Get<PlayerNetControl>()->ID : 0);
+  if (!loadout) return Destroy(Object());
+  Equip(*loadout->mount->info, loadout->extraHearts, loadout->rider);
 }
 
 void CharacterControl::Equip(const MountInfo& mount, int extraHearts,
@@ -64,15 +83,9 @@ void CharacterControl::GiveShield() {
 void CharacterControl::SetVisible(bool visible) { SetObjectVisible(Object(), visible); }
 
 int LocalStartingHearts() {
-  if (!GameData::Multiplayer()) {
-    const Ref<MountCardContent> mount = GameData::Mount();
-    return mount ? mount->info->mountHealth + GameData::HeartsBought() : 0;
-  }
-  const MatchLink& match = Use<MatchLink>();
-  const std::optional<MatchCard> card = match.Card(match.LocalId());
-  const Ref<MountCardContent> mount =
-      card ? ContentDictionary::Instance->FindMount(card->CurrentMountID) : nullptr;
-  return mount ? mount->info->mountHealth : 0;
+  const std::optional<Loadout> loadout =
+      LoadoutOf(GameData::Multiplayer() ? Use<MatchLink>().LocalId() : 0);
+  return loadout && loadout->mount ? loadout->mount->info->mountHealth + loadout->extraHearts : 0;
 }
 
 }  // namespace ember
