@@ -1,5 +1,6 @@
 #include "content/hud/match_hud.h"
 
+#include "content/hud/online_overlays.h"
 #include "content/hud/pages.h"
 #include "content/ui/badges.h"
 #include "game_state/catalogue/characters.h"
@@ -154,16 +155,10 @@ void AddLostConnectionNotice(SceneBuilder& scene, const Hud& hud) {
   auto& notice = canvas.Add<LostConnectionNotice>();
   notice.still = Hidden(AddBox(canvas, "still field"));
   notice.still->Add<PausesGame>();
-  const Dialog dialog =
-      AddDialog(canvas, "lost connection notice", "match.lost.title", {700, 460}, "grey");
-  notice.page = dialog.root;
-  AddMotion(
-      AddImage(dialog.panel, Sprite("hud/match#unplugged"), At({0, -90}, {112, 112})).Object(),
-      "pulse");
-  AddLabel(dialog.panel, "match.lost.text", At({0, 26}, {600, 100}), Inked(30));
-  Button& menu = AddButton(dialog.panel, "lost_connection_menu",
-                           {Hue::Blue, "home", "online.to_menu"}, At({0, 150}, {320, 88}));
-  OnClick(PressOnBackKey(menu), [] { LostConnectionNotice::GoToMenu(); });
+  notice.page =
+      AddToMenuNotice(canvas, "lost connection notice", "match.lost.title",
+                      Sprite("hud/match#unplugged"), "match.lost.text", "lost_connection_menu")
+          .dialog.root;
   notice.hud = hud.canvas;
   notice.pauseMenu = hud.menu;
   notice.pauseNote = hud.pauseNote;

@@ -175,15 +175,21 @@ Dialog AddServiceDialog(GameObject& canvas, std::string name, std::string title)
 
 }  // namespace
 
+Notice AddToMenuNotice(GameObject& canvas, std::string name, std::string titleKey, Sprite picture,
+                       std::string textKey, std::string buttonName) {
+  const Notice notice =
+      AddNotice(canvas, std::move(name), std::move(titleKey), picture, std::move(textKey),
+                std::move(buttonName), {Hue::Blue, "home", "online.to_menu"});
+  AddMotion(notice.picture.Object(), "pulse");
+  OnClick(PressOnBackKey(notice.button), [] { NoConnScreenController::GoToMenu(); });
+  return notice;
+}
+
 void AddNoConnectionScreen(GameObject& canvas, ConnectionChecker& checker) {
-  const Dialog dialog =
-      AddDialog(canvas, "no connection", "online.no_connection.title", {700, 440}, "grey");
-  checker.NoConnectionScreen = dialog.root;
-  AddMotion(AddIcon(dialog.panel, "globe", At({0, -90}, {110, 110})).Object(), "pulse");
-  AddLabel(dialog.panel, "online.no_connection.text", At({0, 20}, {600, 100}), Inked(30));
-  Button& menu = AddButton(dialog.panel, "no_connection_menu",
-                           {Hue::Blue, "home", "online.to_menu"}, At({0, 140}, {320, 88}));
-  OnClick(PressOnBackKey(menu), [] { NoConnScreenController::GoToMenu(); });
+  checker.NoConnectionScreen =
+      AddToMenuNotice(canvas, "no connection", "online.no_connection.title", Icon("globe"),
+                      "online.no_connection.text", "no_connection_menu")
+          .dialog.root;
 }
 
 void AddInvitationPopup(GameObject& canvas, GooglePlayMultiplayerListener& listener) {
@@ -208,16 +214,13 @@ void AddInvitationPopup(GameObject& canvas, GooglePlayMultiplayerListener& liste
 }
 
 void AddUnavailableNotice(GameObject& canvas) {
-  const Dialog dialog =
-      AddDialog(canvas, "unavailable", "online.unavailable.title", {700, 420}, "grey");
+  const Notice page = AddNotice(canvas, "unavailable", "online.unavailable.title", Icon("lock"),
+                                "online.unavailable.friends", "unavailable_back",
+                                {Hue::Blue, "back", "online.back"});
   auto& notice = canvas.Add<UnavailableNotice>();
-  notice.Root = dialog.root;
-  AddIcon(dialog.panel, "lock", At({0, -80}, {100, 100}));
-  notice.Message =
-      AddLabel(dialog.panel, "online.unavailable.friends", At({0, 20}, {600, 100}), Inked(30));
-  Button& back = AddButton(dialog.panel, "unavailable_back", {Hue::Blue, "back", "online.back"},
-                           At({0, 130}, {300, 88}));
-  OnClick(PressOnBackKey(back), notice, &UnavailableNotice::Close);
+  notice.Root = page.dialog.root;
+  notice.Message = page.text;
+  OnClick(PressOnBackKey(page.button), notice, &UnavailableNotice::Close);
 }
 
 void AddSignInNote(GameObject& screen, const Place& place) {

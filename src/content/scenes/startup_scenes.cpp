@@ -63,15 +63,12 @@ void AddUnsavedNotice(GameObject& object) {
 void AddSetAsideNotice(GameObject& object) {
   object.Add<Canvas>(kUnderTheNotices);
   object.KeepAcrossScenes();
-  const Dialog dialog =
-      AddDialog(object, "save set aside", "startup.set_aside.title", {700, 440}, "grey");
+  const Notice page =
+      AddNotice(object, "save set aside", "startup.set_aside.title", Icon("unsaved"),
+                "startup.set_aside.text", "set_aside_ok", {Hue::Green, "", "hud.got_it"});
   auto& notice = object.Add<SetAsideNotice>();
-  notice.notice = dialog.root;
-  AddIcon(dialog.panel, "unsaved", At({0, -90}, {100, 100}));
-  AddLabel(dialog.panel, "startup.set_aside.text", At({0, 20}, {600, 110}), Inked(30));
-  Button& gotIt = AddButton(dialog.panel, "set_aside_ok", {Hue::Green, "", "hud.got_it"},
-                            At({0, 140}, {300, 88}));
-  OnClick(PressOnBackKey(gotIt), notice, &SetAsideNotice::Close);
+  notice.notice = page.dialog.root;
+  OnClick(PressOnBackKey(page.button), notice, &SetAsideNotice::Close);
 }
 
 void AddConsts(GameObject& object) {

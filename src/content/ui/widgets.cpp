@@ -165,6 +165,15 @@ Dialog AddDialog(GameObject& parent, std::string name, std::string titleKey, Vec
   return {root, panel, AddRibbon(panel, std::move(titleKey), top, ribbon)};
 }
 
+Notice AddNotice(GameObject& parent, std::string name, std::string titleKey, Sprite picture,
+                 std::string textKey, std::string buttonName, const Face& face) {
+  const Dialog dialog = AddDialog(parent, std::move(name), std::move(titleKey), {700, 440}, "grey");
+  Image& image = AddBox(dialog.panel, "icon", At({0, -90}, {110, 110})).Add<Image>(picture);
+  Text& text = AddLabel(dialog.panel, std::move(textKey), At({0, 20}, {600, 100}), Inked(30));
+  Button& button = AddButton(dialog.panel, std::move(buttonName), face, At({0, 140}, {320, 88}));
+  return {dialog, image, text, button};
+}
+
 Button& AddCloseButton(GameObject& panel) {
   return AddButton(panel, "close", {Hue::Red, "close"}, At(Anchor::kTopRight, {-18, 20}, {76, 76}));
 }

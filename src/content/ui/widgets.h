@@ -131,6 +131,17 @@ struct Dialog {
 
 Dialog AddDialog(GameObject& parent, std::string name, std::string titleKey, Vec2 size,
                  std::string_view ribbon = "red");
+// A dialog that tells of one thing, on a grey ribbon: a picture over a few lines of `textKey`,
+// and one button under them, named `buttonName`.
+struct Notice {
+  Dialog dialog;
+  Image& picture;
+  Text& text;
+  Button& button;
+};
+Notice AddNotice(GameObject& parent, std::string name, std::string titleKey, Sprite picture,
+                 std::string textKey, std::string buttonName, const Face& face);
+
 // "close", on the panel's top right corner.
 Button& AddCloseButton(GameObject& panel);
 // Lets the back key press that button while it is shown.

@@ -10,8 +10,7 @@ namespace {
 
 bool ResultShown() {
   const Ref<MultiplayerGameController> match = MultiplayerGameController::Instance;
-  return match && match->VDScreenMultiplayer && match->VDScreenMultiplayer->panel &&
-         match->VDScreenMultiplayer->panel->ActiveSelf();
+  return match && match->VDScreenMultiplayer && match->VDScreenMultiplayer->Shown();
 }
 
 // A device without any network has its own screen that says so, over every scene.
@@ -30,8 +29,6 @@ void LostConnectionNotice::Show() {
   if (pauseNote) pauseNote->SetKey(pauseNoteKey);
   Update();
 }
-
-void LostConnectionNotice::GoToMenu() { NoConnScreenController::GoToMenu(); }
 
 void LostConnectionNotice::Update() {
   const bool shown = _lost && !OfflineScreenShown();

@@ -19,8 +19,6 @@ class LostConnectionNotice final : public Component {
 
   // From now on, unless a result page already shows: its ways out are there.
   void Show();
-  // The notice's button: out of the match, as the no-connection screen's is.
-  static void GoToMenu();
 
   Ref<GameObject> page;   // The notice itself.
   Ref<GameObject> still;  // Stops the game while it is active.

@@ -28,7 +28,7 @@ void MultiplayerGameController::Start() {
 void MultiplayerGameController::Update() {
   const Ref<CharacterControl> local = CharControl();
   if (local && local->IsDead() && !_deathSeen && VDScreenMultiplayer &&
-      !VDScreenMultiplayer->panel->ActiveSelf()) {
+      !VDScreenMultiplayer->Shown()) {
     _deathSeen = true;
     StartRoutine(Defeat());
   }

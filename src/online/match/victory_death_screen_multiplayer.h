@@ -15,6 +15,8 @@ class VictoryDeathScreenMultiplayer final : public Component {
   // One page a match: once one shows, the other does not follow.
   void Show(VictoryDeathState state);
   void Hide();
+  // Whether a result page shows.
+  bool Shown() const { return panel && panel->ActiveSelf(); }
   void SendStats(bool win) const;
 
   void OnFindGame();
