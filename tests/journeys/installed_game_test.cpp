@@ -4,6 +4,7 @@
 #include "platform/storage/files.h"
 #include "support/child_process.h"
 #include "support/journey_test.h"
+#include "support/virtual_display.h"
 
 namespace ember {
 namespace {
@@ -34,9 +35,8 @@ class InstalledGame : public testing::Test {
 };
 
 TEST_F(InstalledGame, BootsFromAnyFolderOnTheAssetsItInstalled) {
-  ChildProcess server(
-      {"Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp"});
-  const std::string display = ":" + server.ReadLine().value();
+  const VirtualDisplay screen({1280, 720});
+  const std::string& display = screen.Name();
   TemporaryFolder data;
   // Run from the root folder, so that nothing relative to the working folder can be found.
   ChildProcess program(
@@ -48,8 +48,6 @@ TEST_F(InstalledGame, BootsFromAnyFolderOnTheAssetsItInstalled) {
   EXPECT_TRUE(program.AwaitLine("Entered scene 'character_selection_enter'"));
   program.Send(SIGTERM);
   EXPECT_EQ(program.Finish(), 0);
-  server.Send(SIGTERM);
-  server.Finish();
 }
 
 TEST_F(InstalledGame, WithoutItsFontRefusesToStartAndNamesIt) {

@@ -6,6 +6,7 @@
 #include "platform/graphics/particles.h"
 #include "support/child_process.h"
 #include "support/journey_test.h"
+#include "support/virtual_display.h"
 
 namespace ember {
 namespace {
@@ -72,17 +73,14 @@ class ManyLevels : public testing::TestWithParam<RendererName> {
  protected:
   ManyLevels() {
     if (!GetParam() || !InDrawingChild()) return;
-    const std::string screen = fmt::format("{}x{}x24", kLargeScreen.x, kLargeScreen.y);
-    _server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", screen,
-                                             "-nolisten", "tcp"});
-    display = ":" + _server->ReadLine().value();
+    display = _screen.emplace(kLargeScreen).Name();
   }
 
   LogWatch log{Log::Level::Debug};
   std::string display;
 
  private:
-  std::optional<ChildProcess> _server;
+  std::optional<VirtualDisplay> _screen;
 };
 
 // Runs this test again in a child process that draws in a real window, and passes on its verdict.

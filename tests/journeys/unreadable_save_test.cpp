@@ -9,6 +9,7 @@
 #include "platform/storage/files.h"
 #include "support/child_process.h"
 #include "support/journey_test.h"
+#include "support/virtual_display.h"
 
 namespace ember {
 namespace {
@@ -127,9 +128,8 @@ std::string WindowId(const std::string& display, std::string_view name) {
 }
 
 TEST_F(UnopenableSave, ShowsItsReasonInABoxOnADesktop) {
-  ChildProcess server(
-      {"Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp"});
-  const std::string display = ":" + server.ReadLine().value();
+  const VirtualDisplay screen({1280, 720});
+  const std::string& display = screen.Name();
   fs::create_directory(save);
 
   // A run that asked for no screen gets no box either, and ends at once.
@@ -151,8 +151,6 @@ TEST_F(UnopenableSave, ShowsItsReasonInABoxOnADesktop) {
                      Errors::MixedIn);
   press.Finish();
   EXPECT_EQ(program.Finish(), EXIT_FAILURE);
-  server.Send(SIGTERM);
-  server.Finish();
 }
 
 }  // namespace

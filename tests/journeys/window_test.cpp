@@ -8,6 +8,7 @@
 #include "platform/storage/preferences.h"
 #include "support/child_process.h"
 #include "support/journey_test.h"
+#include "support/virtual_display.h"
 #include "support/x_screen.h"
 
 namespace ember {
@@ -18,34 +19,6 @@ using Errors = ChildProcess::Errors;
 // The shipped program, on a data folder that `game` can open afterwards.
 class RealProgram : public JourneyTest {
  protected:
-  // An X server of its own size, with a window manager where the test wants a desktop's.
-  class Screen {
-   public:
-    explicit Screen(Vec2i size, bool managed = false)
-        : _server({"Xvfb", "-displayfd", "1", "-screen", "0",
-                   fmt::format("{}x{}x24", size.x, size.y), "-nolisten", "tcp"}),
-          _display(":" + _server.ReadLine().value()) {
-      if (!managed) return;
-      _manager.emplace(std::vector<std::string>{"env", "DISPLAY=" + _display, "openbox",
-                                                "--startup", "echo managing"});
-      EXPECT_TRUE(_manager->AwaitLine("managing")) << "the window manager did not start";
-    }
-    ~Screen() {
-      _manager.reset();
-      _server.Send(SIGTERM);
-      _server.Finish();
-    }
-    Screen(const Screen&) = delete;
-    Screen& operator=(const Screen&) = delete;
-
-    const std::string& Display() const { return _display; }
-
-   private:
-    ChildProcess _server;
-    std::string _display;
-    std::optional<ChildProcess> _manager;
-  };
-
   std::vector<std::string> Command(const std::string& display, std::vector<std::string> options) {
     // The graphics drivers keep memory to the end, which is none of our business.
     options.insert(options.begin(), {"env", "-u", "WAYLAND_DISPLAY", "DISPLAY=" + display,
@@ -137,8 +110,8 @@ TEST_F(RealProgram, TakesANewPlayersClicksAndKeysInARealWindow) {
   game.reset();
   std::filesystem::remove_all(data.Path());
 
-  const Screen screen({1280, 720});
-  const std::string& display = screen.Display();
+  const VirtualDisplay screen({1280, 720});
+  const std::string& display = screen.Name();
   ChildProcess program(Command(display, {"--verbose"}), Errors::MixedIn);
   ASSERT_TRUE(program.AwaitLine("Entered scene 'preload'"));
   ASSERT_TRUE(program.AwaitLine("Entered scene 'character_selection_enter'"));
@@ -158,8 +131,8 @@ TEST_F(RealProgram, TakesANewPlayersClicksAndKeysInARealWindow) {
 
 TEST_F(RealProgram, OpensWithinADisplaySmallerThanItsWindow) {
   game.reset();
-  const Screen screen({1024, 768});
-  const std::string& display = screen.Display();
+  const VirtualDisplay screen({1024, 768});
+  const std::string& display = screen.Name();
   ChildProcess program(Command(display, {"--verbose"}), Errors::MixedIn);
   ASSERT_TRUE(program.AwaitLine("Entered scene 'preload'"));
 
@@ -175,8 +148,8 @@ TEST_F(RealProgram, OpensWithinADisplaySmallerThanItsWindow) {
 TEST_F(RealProgram, OpensWithItsFrameOnAScreenOfItsOwnSize) {
   game.reset();
   constexpr Vec2i kScreen{1280, 720};
-  const Screen screen(kScreen, true);
-  const std::string& display = screen.Display();
+  const VirtualDisplay screen(kScreen, true);
+  const std::string& display = screen.Name();
   const auto look = [&](ChildProcess& program, const std::string& when) {
     const std::optional<XScreen::Placement> seen = WhereItSettles(display, kScreen);
     ASSERT_TRUE(seen) << "the window manager never framed the window " << when;
@@ -213,8 +186,8 @@ TEST_F(RealProgram, SwitchesToFullscreenAndBackAndStartsAgainAsThePlayerLeftIt) 
   constexpr Vec2i kScreen{1920, 1080};
   constexpr Vec2i kWindow{1280, 720};
   // On a desktop, the window manager is the one that lets a window fill the screen.
-  const Screen screen(kScreen, true);
-  const std::string& display = screen.Display();
+  const VirtualDisplay screen(kScreen, true);
+  const std::string& display = screen.Name();
   const auto start = [&](std::vector<std::string> options) {
     options.emplace_back("--verbose");
     auto program = std::make_unique<ChildProcess>(Command(display, options), Errors::MixedIn);
@@ -254,8 +227,8 @@ TEST_F(RealProgram, StaysAWindowWhereNoWindowManagerCanMakeItFillTheScreen) {
   EnterLevel(*game, "1");
   game.reset();
   constexpr Vec2i kWindow{1280, 720};
-  const Screen screen({1920, 1080});
-  const std::string& display = screen.Display();
+  const VirtualDisplay screen({1920, 1080});
+  const std::string& display = screen.Name();
   for (const bool pressed : {true, false}) {
     ChildProcess program(Command(display, {"--verbose"}), Errors::MixedIn);
     ASSERT_TRUE(program.AwaitLine("Entered scene 'menu'"));
